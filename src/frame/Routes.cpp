@@ -1,0 +1,7 @@
+#include "frame/Routes.h"
+
+Routes& routes()
+{
+    static Routes table;
+    return table;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "frame/Screen.h"
+
+#include <ctime>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Value;
+} // namespace eng
+
+namespace rapidjson {
+class CrtAllocator;
+template <typename CharType>
+struct UTF8;
+template <typename BaseAllocator>
+class MemoryPoolAllocator;
+template <typename Encoding, typename Allocator>
+class GenericValue;
+} // namespace rapidjson
+
+/// Static helpers for the whole game: platform facts, dates, texts, the log, the asset folders and node tricks.
+/// `log` and `json2valueObject` may be called on any thread, the rest on the main thread only.
+class Util {
+public:
+    using JsonValue =
+        rapidjson::GenericValue<rapidjson::UTF8<char>, rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>>;
+
+    // Platform facts
+
+    static bool isAndroid() { return true; }
+    static bool isIOS() { return false; }
+    static std::string getOS() { return "android"; }
+    /// The build's environment letter, shown beside the version.
+    static std::string getEnv() { return "A"; }
+    static bool isWideScreen();
+    static float getAppVersion();
+
+    // Dates, from the device clock in UTC
+
+    /// "2031-04-09 17:05:00"
+    static std::string getCurrentTime();
+    static std::string getCurrentTime(const std::tm* time);
+    /// Monday 1 to Sunday 7.
+    static int getCurrentWeekDay();
+    /// "04/09" for a text in the form of `getCurrentTime`.
+    static std::string getDate(const std::string& dateTime);
+
+    // Texts
+
+    /// The localised text of a key; empty for an unknown key. `localized` (frame/Text.h) also fills placeholders.
+    static const std::string& LS(std::string_view key);
+    /// Replaces every occurrence in place, and tells whether there was one.
+    static bool strReplace(std::string& text, const std::string& from, const std::string& to);
+    static std::vector<std::string> split(const std::string& text, char separator);
+    /// The texts between each opening tag and the next closing tag.
+    static std::vector<std::string> getTagString(const std::string& text, const std::string& opening,
+                                                 const std::string& closing);
+    static std::string getStringWithComma(int number);
+    static std::string implodeHttpParam(const std::string& name, const std::vector<int>& numbers);
+    static std::string vectorToCommaString(const std::vector<int>& numbers);
+    /// Appends the keys to `keys` and the values, in the same order, to `values`.
+    static void mapToCommaString(const std::map<int, int>& map, std::string& keys, std::string& values);
+    /// 40 lower-case hexadecimal digits.
+    static std::string generateSha1(const std::string& text);
+    /// A new account password.
+    static std::string getUUPW();
+    /// The name under which analytics knows a screen.
+    static std::string getScreenName(Screen screen);
+
+    static eng::Value json2valueObject(const JsonValue& json);
+
+    // Logging
+
+    /// Writes to the console unless `silent`.
+    static void log(const std::string& text, bool silent = true);
+    static void logToFile(const std::string& /*component*/, const std::string& /*message*/, const std::string& /*file*/)
+    {
+    }
+    static void printSearchPaths() {}
+
+    // Asset folders
+
+    /// Where downloaded packages are unzipped: "mf" in the writable folder, with no trailing slash.
+    static std::string getAssetsRoot();
+    static const std::vector<std::string>& getPrepackagedPaths();
+    static void setupAssetsRoot();
+    static void createAssetsDirectories();
+    /// Sets the search paths so that a downloaded file wins over the packaged one.
+    static void setupAssetsDirectory();
+};
