@@ -37,9 +37,9 @@ struct AccountSetup {
     std::vector<int> clearedStages{};
 
     /// Balances that are not given stay at what a new player has.
-    std::optional<int> credit{};
+    std::optional<int> credits{};
     std::optional<int> prism{};
-    std::optional<int> gachaPoint{};
+    std::optional<int> summonPoints{};
     std::optional<int> energy{};
     std::optional<int> maxUnit{};
 };

@@ -9,7 +9,7 @@
 
 namespace server {
 
-class World;
+struct World;
 struct Services;
 
 /// All that one request works with. It lives inside that request's transaction, and every rule that

@@ -2,22 +2,9 @@
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/world/PlayerRecords.h"
 
 namespace server {
-
-/// What reaches a goal. The two stage triggers need every stage of the goal's target cleared; the others
-/// need a tally as high as the target's first entry.
-enum class GoalTrigger {
-    SoloStage = 101,
-    SoloClears = 102,
-    CoopClears = 103,
-    CoopStage = 104,
-    Summons = 201,
-    Enhancements = 202,
-    FriendRequests = 301,
-    Friends = 302,
-    LoginDays = 401,
-};
 
 extern const char* const kGoalSchema;
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/world/ItemRecords.h"
 
 namespace server {
 
 /// Grants units, materials or currency, whichever the game item stands for.
-void grantGameItem(const Context& ctx, int gameItemId, int quantity);
-/// Grants every game item of the reward's package, `quantity` times over.
-void grantReward(const Context& ctx, int gameRewardId, int quantity);
+void grantGoods(const Context& ctx, const Goods& goods);
+/// Grants all that the reward holds, as many times over as the prize says.
+void grantPrize(const Context& ctx, const Prize& prize);
 
 /// Every table that a grant can change: "user", "user_unit", "user_unit_collection", "user_item", "user_goal".
 Json holdings(const Context& ctx);

@@ -2,15 +2,11 @@
 #pragma once
 
 #include "server/core/Context.h"
+#include "server/world/ShopRecords.h"
 
 #include <cstdint>
 
 namespace server {
-
-enum class Currency { GachaPoint, Prism, Credit };
-
-/// What a continue, an energy refill and an inventory expansion each cost, in Prism.
-constexpr int kServicePrice = 5;
 
 int balance(const Context& ctx, Currency currency);
 /// Kept between 0 and the most that the client can hold.

@@ -8,7 +8,7 @@
 
 namespace server {
 
-enum class Currency { SummonPoints = 1, Prism = 2 };
+enum class Currency { SummonPoints = 1, Prism = 2, Credits = 3 };
 
 /// Units that share a chance; each is as likely as the others.
 struct SummonTier {
