@@ -1,0 +1,18 @@
+# Builds content/ into build/assets/, which all presets share. The content tool itself knows what has changed.
+
+set(content ${PROJECT_SOURCE_DIR}/content)
+cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH assets)
+cmake_path(APPEND assets assets)
+
+add_custom_target(world COMMAND ${CMAKE_COMMAND} -E copy_directory ${content}/world ${assets}/world)
+
+add_custom_command(OUTPUT ${content}/node_modules/.package-lock.json
+    COMMAND npm ci --no-audit --no-fund --loglevel=error
+    DEPENDS ${content}/package-lock.json
+    WORKING_DIRECTORY ${content}
+    COMMENT "Installing the content tool's packages")
+add_custom_target(assets
+    COMMAND node ${content}/build.mjs --out ${assets}
+    DEPENDS ${content}/node_modules/.package-lock.json
+    USES_TERMINAL)
+add_dependencies(assets world)
