@@ -5,10 +5,14 @@
 add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
-target_precompile_headers(precompiled PRIVATE
+set(standard_headers
     <algorithm> <array> <atomic> <chrono> <cmath> <condition_variable> <cstdint> <deque> <filesystem> <fstream>
     <functional> <iostream> <map> <memory> <mutex> <numeric> <optional> <set> <span> <sstream> <string> <string_view>
     <thread> <unordered_map> <utility> <variant> <vector>)
+target_precompile_headers(precompiled PRIVATE ${standard_headers})
+# GCC never writes the same precompiled header twice, so ccache hashes this list in its place.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${standard_headers}")
 
 function(tolvane_set_up target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
