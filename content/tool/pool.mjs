@@ -1,0 +1,55 @@
+// Renders whatever the cache lacks, on all cores. The workers are processes, so a crash in a native library
+// costs one asset and is reported under that asset's name.
+import { fork } from 'node:child_process';
+import os from 'node:os';
+import { isCached } from './cache.mjs';
+
+const PROGRESS_INTERVAL_MS = 2000;
+
+class Worker {
+  /** Resolves to null, or to what went wrong. */
+  render({ renderer, input, hash }) {
+    this.process ??= this.start();
+    return new Promise((resolve) => {
+      this.finish = resolve;
+      this.process.send({ renderer, input, hash });
+    });
+  }
+
+  start() {
+    return fork(new URL('./worker.mjs', import.meta.url))
+      .on('message', ({ fault }) => this.finish(fault))
+      .on('exit', () => {
+        this.process = null;
+        this.finish('the renderer crashed (is a filtered, clipped or faded shape wholly outside the picture?)');
+      });
+  }
+
+  stop() {
+    this.process?.disconnect();
+  }
+}
+
+/** Returns the faults met. */
+export async function renderMissing(assets) {
+  const missing = assets.filter((asset) => asset.renderer && !isCached(asset.hash));
+  // The longest recipes go first, so that no core is left with a slow one at the end.
+  const queue = [...new Map(missing.map((asset) => [asset.hash, asset])).values()]
+    .sort((a, b) => a.input.length - b.input.length);
+  const total = queue.length;
+  const faults = [];
+  const progress = setInterval(() => console.log(`content: rendering ${total - queue.length}/${total}`), PROGRESS_INTERVAL_MS);
+
+  async function drain() {
+    const worker = new Worker();
+    for (let asset = queue.pop(); asset; asset = queue.pop()) {
+      const fault = isCached(asset.hash) ? null : await worker.render(asset);
+      if (fault) faults.push(`content/${asset.source}: ${asset.path}: ${fault}`);
+    }
+    worker.stop();
+  }
+
+  await Promise.all(Array.from({ length: Math.min(total, os.availableParallelism()) }, drain));
+  clearInterval(progress);
+  return faults;
+}
