@@ -1,6 +1,7 @@
 // The game's content as the server knows it: loaded once from a folder of JSON files, checked, and never changed.
 #pragma once
 
+#include "data/formulas/Growth.h"
 #include "server/world/ItemRecords.h"
 #include "server/world/PlayerRecords.h"
 #include "server/world/QuestRecords.h"
@@ -33,6 +34,9 @@ struct World {
 
     std::vector<Goods> goodsOf(const Prize& prize) const;
 
+    /// The unit as the client's catalogue and the shared formulas know it.
+    UnitInfo infoOf(const UnitKind& unit) const;
+
     /// Without boosts, by the formula that the client previews with.
     Stats statsAt(const UnitKind& unit, int level) const;
 
@@ -49,6 +53,7 @@ struct World {
     Table<Overload> overloads;
     Table<LaunchPhysics> physics;
     CollisionCircle unitCircle;
+    formulas::GrowthTables growth; ///< The rarities, bonuses and morphs above, as the shared formulas read them.
 
     Table<Enemy> enemies;
     Table<Obstacle> obstacles;
