@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "frame/Screen.h"
 
 #include <ctime>
@@ -28,6 +29,14 @@ class Util {
 public:
     using JsonValue =
         rapidjson::GenericValue<rapidjson::UTF8<char>, rapidjson::MemoryPoolAllocator<rapidjson::CrtAllocator>>;
+
+    static constexpr eng::Color3 COLOR_GREY_OUT{100, 100, 100};
+    static constexpr eng::Color3 COLOR_LIGHT_GREEN{170, 255, 223};
+    static constexpr eng::Color3 COLOR_LIGHT_LIGHT_GREEN{180, 235, 231};
+    static constexpr eng::Color3 COLOR_LIGHT_BLUE{34, 207, 255};
+    static constexpr eng::Color3 COLOR_LIGHT_LIGHT_BLUE{29, 238, 255};
+    static constexpr eng::Color3 COLOR_LIGHT_YELLOW{255, 216, 2};
+    static constexpr eng::Color3 COLOR_BLUE{136, 211, 253};
 
     // Platform facts
 
