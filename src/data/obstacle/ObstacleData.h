@@ -27,6 +27,8 @@ struct ShieldData {
     int centerX = 0;
     int centerY = 0;
     int collisionRadius = 0;
+
+    bool operator==(const ShieldData&) const = default;
 };
 
 /// A gyropad's master record.
@@ -40,4 +42,6 @@ struct GyropadData {
     int centerX = 0;
     int centerY = 0;
     int collisionRadius = 0;
+
+    bool operator==(const GyropadData&) const = default;
 };
