@@ -3,6 +3,8 @@
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Poco REQUIRED COMPONENTS Foundation JSON Net NetSSL)
+# Poco's own list holds C library feature macros, which contradict SDL's and defeat the precompiled header.
+set_target_properties(Poco::Foundation PROPERTIES INTERFACE_COMPILE_DEFINITIONS POCO_UNBUNDLED)
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -1,10 +1,10 @@
+// The ways in which the game reaches other programs. Tests supply a RecordingDesktop, so that nothing is launched.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-/// The ways in which the game reaches other programs. Tests supply a RecordingDesktop, so that nothing is launched.
 class Desktop {
 public:
     virtual ~Desktop() = default;

@@ -1,3 +1,4 @@
+// The notifications that the game has scheduled and not cancelled. Thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 namespace platform {
 
-/// The notifications that the game has scheduled and not cancelled. Thread-safe.
 class LocalNotifications {
 public:
     struct Notification {

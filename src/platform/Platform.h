@@ -1,3 +1,4 @@
+// Starts and stops the host's services: the profile, the settings, the Java-side classes and the store.
 #pragma once
 
 #include "platform/Desktop.h"
@@ -6,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-/// Starts and stops the host's services: the profile, the settings, the Java-side classes and the store.
 namespace platform {
 
 class LocalNotifications;

@@ -1,3 +1,5 @@
+// The folder that holds everything one player keeps on this machine. It is locked for as long as this object lives,
+// so that two games never write to the same files.
 #pragma once
 
 #include <filesystem>
@@ -5,8 +7,6 @@
 
 namespace platform {
 
-/// The folder that holds everything one player keeps on this machine. It is locked for as long as this object lives,
-/// so that two games never write to the same files.
 class Profile {
 public:
     /// Creates the folder if need be. Throws a one-line std::runtime_error when it can't, or when it is in use.

@@ -1,3 +1,4 @@
+// The values that differ between installations. Hosts are written "host" or "host:port".
 #pragma once
 
 #include <filesystem>
@@ -5,7 +6,6 @@
 
 namespace platform {
 
-/// The values that differ between installations. Hosts are written "host" or "host:port".
 struct Settings {
     std::string apiHost;
     std::string stagingApiHost;

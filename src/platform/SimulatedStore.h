@@ -1,5 +1,8 @@
+// The desktop's store: it sells any product it is asked about, and takes no money. Purchases are kept on disk until
+// they are consumed.
 #pragma once
 
+#include "engine/core/KeyValueStore.h"
 #include "platform/StorePlugin.h"
 
 #include <filesystem>
@@ -10,11 +13,9 @@
 
 namespace platform {
 
-/// The desktop's store: it sells any product it is asked about, and takes no money. Purchases are kept on disk until
-/// they are consumed.
 class SimulatedStore final : public StorePlugin {
 public:
-    static constexpr const char* pluginName = "IAPGooglePlayX";
+    static constexpr const char* kPluginName = "IAPGooglePlayX";
 
     explicit SimulatedStore(const std::filesystem::path& purchasesFile);
 
@@ -29,7 +30,6 @@ public:
     void setBillingSupported(bool supported) { billingSupported_ = supported; }
     void setPayResult(PayResult result) { payResult_ = result; }
     void setProductsResult(ProductsResult result) { productsResult_ = result; }
-    /// Product ids, oldest purchase first.
     std::vector<std::string> unconsumedProducts() const;
 
 private:
@@ -37,10 +37,10 @@ private:
     void consume(const std::string& productId);
     void reportPayment(PayResult result, const std::string& text, const StoreInfo& info);
     void report(std::function<void(PayResultListener&)> result);
-    bool save() const;
+    /// The success text of each unconsumed purchase, by product id.
+    eng::ValueMap receipts() const;
 
-    std::filesystem::path file_;
-    std::vector<std::string> receipts_;
+    eng::KeyValueStore file_;
     /// Shared so that a result still on its way can tell that the store has gone.
     std::shared_ptr<PayResultListener*> listener_ = std::make_shared<PayResultListener*>();
     bool debug_ = false;

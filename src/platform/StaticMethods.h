@@ -1,3 +1,6 @@
+// The line to the app's Java side: static methods, looked up by class, name and type signature.
+//
+//     callStatic(userProperty, "get", "(Ljava/lang/String;)Ljava/lang/String;", {key}).text()
 #pragma once
 
 #include <cstdint>
@@ -7,9 +10,6 @@
 #include <variant>
 #include <vector>
 
-/// The line to the app's Java side: static methods, looked up by class, name and type signature.
-///
-///     callStatic(userProperty, "get", "(Ljava/lang/String;)Ljava/lang/String;", {key}).text()
 namespace platform {
 
 /// An argument or a result: void, Z, I, J, F, String, int[] or String[].

@@ -1,10 +1,10 @@
+// What the game sees of the platform's store. Main thread only; results always arrive later, never inside a call.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-/// What the game sees of the platform's store. Main thread only; results always arrive later, never inside a call.
 namespace platform {
 
 using StoreInfo = std::map<std::string, std::string>;

@@ -1,3 +1,4 @@
+// A desktop that launches nothing and remembers what it was asked to do.
 #pragma once
 
 #include "platform/Desktop.h"
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-/// A desktop that launches nothing and remembers what it was asked to do.
 struct RecordingDesktop final : platform::Desktop {
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void setClipboard(const std::string& text) override { clipboard = text; }
