@@ -1,7 +1,7 @@
 // Things made of light. `colour` is a colour or a tone's name.
 import { colourOf, lighten } from './colour.mjs';
-import { polar, times } from './geometry.mjs';
-import { circle, define, group, path, polygon, radial, stroke, tag } from './svg.mjs';
+import { polar, starPoints, times } from './geometry.mjs';
+import { circle, define, path, polygon, radial, stroke, tag } from './svg.mjs';
 
 /** A soft round glow that fades to nothing at its radius. */
 export function halo(cx, cy, radius, colour, opacity = 1) {
@@ -28,9 +28,9 @@ export function glowRing(cx, cy, radius, colour, thickness = 0.25) {
 
 /** A four-pointed glint. */
 export function sparkle(cx, cy, radius, colour = '#ffffff') {
-  const [r, waist] = [radius, radius * 0.07];
-  return group({ x: cx, y: cy }, halo(0, 0, r * 0.7, colour, 0.8),
-    path(`M0,${-r} Q${waist},${-waist} ${r},0 Q${waist},${waist} 0,${r} Q${-waist},${waist} ${-r},0 Q${-waist},${-waist} 0,${-r}`, '#fff'));
+  const main = colourOf(colour);
+  const fade = radial([[0.25, '#fff'], [0.6, lighten(main, 0.6), 0.9], [1, main, 0.4]]);
+  return halo(cx, cy, radius * 0.7, main, 0.9) + polygon(starPoints(cx, cy, radius, radius * 0.13, 4), fade) + halo(cx, cy, radius * 0.35, '#fff');
 }
 
 /** Beams that fan out from a point and fade. */

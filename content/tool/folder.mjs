@@ -1,6 +1,8 @@
 // What an asset family writes into: one folder of the packaged assets.
 import path from 'node:path';
 import { art } from '../kit/svg.mjs';
+import { compileMovie } from './movie.mjs';
+import { compileParticles } from './particles.mjs';
 
 export class Folder {
   /** `add` receives each asset: its `path`, and either its `data` or a `renderer` with its `input`. */
@@ -18,6 +20,20 @@ export class Folder {
   picture(name, ...drawing) {
     const { svg } = typeof drawing[0] === 'number' ? art(...drawing) : drawing[0];
     this.add({ path: this.pathOf(name), renderer: 'picture', input: svg });
+  }
+
+  /** A movie of a size in points, with its textures beside it. */
+  movie(name, width, height, labels) {
+    const { data, textures } = compileMovie(path.basename(name, '.lwf'), width, height, labels);
+    this.file(name, JSON.stringify(data));
+    for (const texture of textures) this.in(path.dirname(name)).picture(texture.name, texture.art);
+  }
+
+  /** A particle effect, with its texture beside it. */
+  particles(name, emitter) {
+    const texture = `${path.basename(name, '.plist')}_particle.png`;
+    this.file(name, compileParticles(texture, emitter));
+    this.in(path.dirname(name)).picture(texture, emitter.art);
   }
 
   /** A file with exactly these bytes. */
