@@ -15,6 +15,10 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
+    /// The second half of construction, where virtual calls work. Not virtual: `make` calls the made class's own
+    /// public `init`, which calls its base's.
+    bool init() { return true; }
+
     /// Holds the object until `releaseFrameHolds`, which the director calls as each frame ends.
     void keepForFrame();
     static void releaseFrameHolds();
@@ -103,10 +107,7 @@ T* make(Args&&... args)
     if constexpr (std::is_constructible_v<T, Args...>) {
         T* object = new T(std::forward<Args>(args)...);
         object->keepForFrame();
-        if constexpr (requires { object->init(); })
-            return object->init() ? object : nullptr;
-        else
-            return object;
+        return object->init() ? object : nullptr;
     } else {
         T* object = new T();
         object->keepForFrame();

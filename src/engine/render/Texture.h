@@ -1,0 +1,44 @@
+// A picture on the graphics card, and the cache of those loaded from files.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+class Texture : public Object {
+public:
+    /// From premultiplied RGBA rows, top first; null pixels leave it undefined.
+    Texture(int width, int height, const void* pixels, std::string name = {});
+    ~Texture() override;
+
+    /// Replaces a rectangle of pixels.
+    void upload(int x, int y, int width, int height, const void* pixels);
+
+    Size pixelSize() const { return {width_, height_}; }
+    /// In points.
+    Size size() const;
+    /// The name that the file was asked for by; empty for other textures.
+    const std::string& name() const { return name_; }
+    unsigned id() const { return id_; }
+
+private:
+    unsigned id_ = 0;
+    int width_;
+    int height_;
+    std::string name_;
+};
+
+namespace TextureCache {
+
+/// Null, and reported as missing, when the file is not there or not a picture. An empty name is just null.
+Texture* load(const std::string& file);
+/// Sprites keep the textures that they show.
+void clear();
+
+} // namespace TextureCache
+
+} // namespace eng
