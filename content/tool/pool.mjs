@@ -5,23 +5,29 @@ import os from 'node:os';
 import { isCached } from './cache.mjs';
 
 const PROGRESS_INTERVAL_MS = 2000;
+const CRASH = 'the renderer crashed (is a filtered, clipped or faded shape far outside the picture?)';
 
 class Worker {
   /** Resolves to null, or to what went wrong. */
-  render({ renderer, input, hash }) {
+  async render(asset) {
+    const fault = await this.attempt(asset, false);
+    return fault === CRASH ? this.attempt(asset, true) : fault;
+  }
+
+  attempt({ renderer, input, hash }, afterCrash) {
     this.process ??= this.start();
     return new Promise((resolve) => {
       this.finish = resolve;
-      this.process.send({ renderer, input, hash });
+      this.process.send({ renderer, input, hash, afterCrash });
     });
   }
 
   start() {
-    return fork(new URL('./worker.mjs', import.meta.url))
+    return fork(new URL('./worker.mjs', import.meta.url), { stdio: ['ignore', 'ignore', 'ignore', 'ipc'] })
       .on('message', ({ fault }) => this.finish(fault))
       .on('exit', () => {
         this.process = null;
-        this.finish('the renderer crashed (is a filtered, clipped or faded shape wholly outside the picture?)');
+        this.finish(CRASH);
       });
   }
 
