@@ -60,7 +60,7 @@ public:
     int getServerTimeOffset() const { return serverTimeOffset; }
     /// The device clock corrected by the offset, in seconds since 1970.
     std::time_t getServerTime() const;
-    void loadServerTimeOffset(const eng::ValueMap& server);
+    void loadServerTimeOffset(const eng::Value& server);
 
     void fetchVersion(ManagerRequest::DataCallback<int> onVersion);
     /// Fetches the current master data and parses it on a worker, which owns the managers' master tables until
@@ -69,8 +69,8 @@ public:
     void getUserMaster(ManagerRequest::StatusCallback onDone, ProgressCallback onProgress);
 
     /// Hands one category to its manager; an unknown name is skipped.
-    void loadMasterCategory(const std::string& name, const eng::ValueMap& category);
-    void loadUserCategory(const std::string& name, const eng::ValueMap& category);
+    void loadMasterCategory(const std::string& name, const eng::Value& category);
+    void loadUserCategory(const std::string& name, const eng::Value& category);
 
     /// Notes that the app goes to the background now.
     void recordCurrentTime();
@@ -80,7 +80,7 @@ public:
     void checkVersion();
 
 private:
-    void loadMasterOnWorker(eng::ValueMap master, ManagerRequest::Status status, ManagerRequest::StatusCallback onDone,
+    void loadMasterOnWorker(eng::Value master, ManagerRequest::Status status, ManagerRequest::StatusCallback onDone,
                             ProgressCallback onProgress);
 
     int dataVersion = 0;

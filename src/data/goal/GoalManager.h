@@ -10,9 +10,9 @@
 /// The goals, the player's progress on them and the claiming of their rewards.
 class GoalManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void loadUserMasterData(const eng::ValueMap& data);
-    void loadUserGoal(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadUserMasterData(const eng::Value& data);
+    void loadUserGoal(const eng::Value& rows);
 
     GoalData getGoalById(int id) const;
     UserGoalData getUserGoalByGoalId(int goalId) const;
@@ -26,7 +26,7 @@ public:
     void postUserGoal(int goalId, ManagerRequest::StatusCallback onDone);
 
 private:
-    void loadGoal(const eng::ValueVector& rows);
+    void loadGoal(const eng::Value& rows);
     bool isReached(int goalId) const { return userGoals_.contains(goalId); }
     std::vector<GoalData> claimedGoals() const;
     std::vector<GoalData> openGoals() const;

@@ -16,8 +16,8 @@ struct HelpContent {
 /// The topics of the help screen.
 class HelpManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void setContents(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void setContents(const eng::Value& rows);
 
     /// In display order.
     std::vector<HelpContent> contents;

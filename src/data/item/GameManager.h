@@ -13,7 +13,7 @@ class Sprite;
 /// The catalogue of everything that can be given to the player, with the icons that show it.
 class GameManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
+    void loadMaster(const eng::Value& master);
 
     GameItemData getGameItemById(int id) const;
     GameRewardData getGameRewardById(int id) const;
@@ -29,9 +29,9 @@ public:
     eng::Sprite* getGameRewardIconImgLargeById(int id) const;
 
 private:
-    void loadGameItem(const eng::ValueVector& rows);
-    void loadGameReward(const eng::ValueVector& rows);
-    void loadGameRewardPackage(const eng::ValueVector& rows);
+    void loadGameItem(const eng::Value& rows);
+    void loadGameReward(const eng::Value& rows);
+    void loadGameRewardPackage(const eng::Value& rows);
 
     std::map<int, GameItemData> gameItems_;
     std::map<int, GameRewardData> rewards_;

@@ -10,9 +10,9 @@
 /// The morph materials: their catalogue, how they combine, and how many the player has.
 class ItemManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void loadUserMasterData(const eng::ValueMap& data);
-    void loadUserItem(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadUserMasterData(const eng::Value& data);
+    void loadUserItem(const eng::Value& rows);
 
     ItemData getItemById(int id) const;
     UserItemData getUserItemById(int itemId) const;
@@ -24,11 +24,11 @@ public:
     ManagerRequest::Status syncUserItem();
     void syncUserItem(ManagerRequest::StatusCallback onDone);
     /// Applies nothing: the caller loads the answer's "user_items".
-    void postMorphMaterialUpgrade(int baseMaterialId, ManagerRequest::DataCallback<eng::ValueMap> onDone);
+    void postMorphMaterialUpgrade(int baseMaterialId, ManagerRequest::DataCallback<eng::Value> onDone);
 
 private:
-    void loadItem(const eng::ValueVector& rows);
-    void loadMorphUpgradePath(const eng::ValueMap& paths);
+    void loadItem(const eng::Value& rows);
+    void loadMorphUpgradePath(const eng::Value& paths);
 
     std::map<int, ItemData> items_;
     std::map<int, UserItemData> userItemsByItemId_;

@@ -17,9 +17,9 @@ struct NewsItem {
 /// The articles of the news popup and the lines of the home hub's ticker.
 class NewsManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void loadTicker(const eng::ValueVector& rows);
-    void setNews(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadTicker(const eng::Value& rows);
+    void setNews(const eng::Value& rows);
 
     std::vector<NewsItem> getNewsItems() const { return articles_; }
     const std::vector<std::string>& getTickers() const { return tickers_; }

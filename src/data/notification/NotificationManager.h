@@ -13,8 +13,8 @@ public:
 
     NotificationManager();
 
-    void loadMaster(const eng::ValueMap& master);
-    void loadLocalNotification(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadLocalNotification(const eng::Value& rows);
 
     void setFullStaminaNotification(bool on);
     void setRiftBossNotification(bool on);

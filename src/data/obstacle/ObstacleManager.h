@@ -9,8 +9,8 @@
 /// The catalogue of shields and gyropads.
 class ObstacleManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void loadObstacle(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadObstacle(const eng::Value& rows);
 
     ObstacleData getObstacleById(int id) const;
     ShieldData getShieldById(int categoryId) const;

@@ -23,7 +23,7 @@ public:
     PurchaseManager& operator=(const PurchaseManager&) = delete;
     ~PurchaseManager() override;
 
-    void loadMaster(const eng::ValueMap& master);
+    void loadMaster(const eng::Value& master);
     /// Connects to the store.
     void setupInAppPurchaseProtocal();
     bool isBillSupported() const;
@@ -45,6 +45,7 @@ public:
                                  const std::vector<platform::StoreInfo>& products) override;
 
 private:
+    static void finish(ManagerRequest::StatusCallback& waiting, const ManagerRequest::Status& status);
     void applyStoreListing(const platform::StoreInfo& listing);
     void handlePurchaseSuccess(const std::string& text);
     void postPurchaseFullFillGoogle(const std::string& packageName, const std::string& productId,

@@ -23,10 +23,10 @@ public:
     static inline const std::string ORDER_STATUS_FAIL = "fail";
     static inline const std::string ENABLE_BACK_BUTTON_GACHA = "enable_back_button_gacha";
 
-    void loadMaster(const eng::ValueMap& master);
-    void loadUserMasterData(const eng::ValueMap& data);
-    void loadUserSaleItemCountdown(const eng::ValueVector& rows);
-    void loadFirstTimeSpending(const eng::ValueVector& rows);
+    void loadMaster(const eng::Value& master);
+    void loadUserMasterData(const eng::Value& data);
+    void loadUserSaleItemCountdown(const eng::Value& rows);
+    void loadFirstTimeSpending(const eng::Value& rows);
 
     static std::string getPriceTypeIcon(PriceType type);
     int getCurrentPointByPriceType(PriceType type) const;
@@ -81,13 +81,13 @@ public:
                                              ManagerRequest::StatusCallback onDone);
 
     /// Applies everything that a purchase can change.
-    void updateShopUser(const eng::ValueMap& answer);
+    void updateShopUser(const eng::Value& answer);
 
 private:
-    void loadGachaItem(const eng::ValueMap& groups);
-    void loadGachaCarousel(const eng::ValueMap& groups);
-    void loadSaleItem(const eng::ValueVector& rows);
-    void loadPurchaseHistory(const eng::ValueVector& rows);
+    void loadGachaItem(const eng::Value& groups);
+    void loadGachaCarousel(const eng::Value& groups);
+    void loadSaleItem(const eng::Value& rows);
+    void loadPurchaseHistory(const eng::Value& rows);
     std::vector<GachaItemData> gachaItemsOnNow(int wid) const;
 
     std::map<int, std::vector<GachaItemData>> gachaItemsByWid;

@@ -19,10 +19,10 @@ public:
     static inline const std::string SEND_INVITE_ACTION_INVITED = "invited";
     static inline const std::string FRIEND_MAX_REACHED = "friend_max_reached";
 
-    void loadUserMasterData(const eng::ValueMap& data) { setFriendMap(data); }
+    void loadUserMasterData(const eng::Value& data) { setFriendMap(data); }
     /// Replaces the friends and the requests.
-    void setFriendMap(const eng::ValueMap& data);
-    void setSearchResult(const eng::ValueMap& answer);
+    void setFriendMap(const eng::Value& data);
+    void setSearchResult(const eng::Value& answer);
 
     std::vector<FriendInfo> getFriends() const { return friends; }
     std::vector<FriendInfo> getRequests() const { return requests; }
@@ -35,10 +35,10 @@ public:
     void searchFriend(const std::string& inviteId, ManagerRequest::StatusCallback onDone);
 
     // These leave the lists as they are; the caller applies the answer or syncs afterwards.
-    void sendInvite(int uid, ManagerRequest::DataCallback<eng::ValueMap> onDone);
-    void declineAll(ManagerRequest::DataCallback<eng::ValueMap> onDone);
-    void respondInvite(int inviteIdx, const std::string& response, ManagerRequest::DataCallback<eng::ValueMap> onDone);
-    void unFriend(int uid, ManagerRequest::DataCallback<eng::ValueMap> onDone);
+    void sendInvite(int uid, ManagerRequest::DataCallback<eng::Value> onDone);
+    void declineAll(ManagerRequest::DataCallback<eng::Value> onDone);
+    void respondInvite(int inviteIdx, const std::string& response, ManagerRequest::DataCallback<eng::Value> onDone);
+    void unFriend(int uid, ManagerRequest::DataCallback<eng::Value> onDone);
 
 private:
     static inline const std::string notMatchAction = "not_match_invite_id";

@@ -10,8 +10,8 @@
 /// The invite campaigns and the invites that the player has redeemed.
 class InviteManager {
 public:
-    void loadMaster(const eng::ValueMap& master);
-    void loadUserMasterData(const eng::ValueMap& data);
+    void loadMaster(const eng::Value& master);
+    void loadUserMasterData(const eng::Value& data);
 
     /// The running campaign with the lowest id, or the empty record.
     InviteData getActiveInvite() const;
@@ -25,8 +25,8 @@ public:
     void redeemInvite(const std::string& code, ManagerRequest::StatusCallback onDone);
 
 private:
-    void loadInvites(const eng::ValueVector& rows);
-    void loadInvitedHistories(const eng::ValueVector& rows);
+    void loadInvites(const eng::Value& rows);
+    void loadInvitedHistories(const eng::Value& rows);
     void loadInvitedHistory(const eng::Value& row);
 
     std::map<int, InviteData> invites_;

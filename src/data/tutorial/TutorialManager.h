@@ -15,8 +15,8 @@ public:
     static constexpr int tutorialQuestStageId = 999100;
     static constexpr int tutorialQuestHelperUnitId = 27;
 
-    void loadForcedTutorialStepData(const eng::ValueMap& steps);
-    void loadTriggeredTutorialData(const eng::ValueVector& rows);
+    void loadForcedTutorialStepData(const eng::Value& steps);
+    void loadTriggeredTutorialData(const eng::Value& rows);
     void setCurrentStep(ForcedTutorialId step) { currentStep = step; }
 
     /// {Unknown, None} while the current step has no row.
@@ -26,13 +26,12 @@ public:
     bool isNextStep(ForcedTutorialId step) const;
     /// Opens the screen on which the next step begins.
     void goToNextTutorialStep();
-    void postForcedTutorialStepCompletion(ForcedTutorialId step, ManagerRequest::DataCallback<eng::ValueMap> onDone);
+    void postForcedTutorialStepCompletion(ForcedTutorialId step, ManagerRequest::DataCallback<eng::Value> onDone);
     void setNextCompletedForcedTutorialStep(ForcedTutorialId step);
 
     bool isTriggeredTutorialCompleted(TriggeredTutorialId id) const { return completedTriggered_.contains(id); }
     void markTriggeredTutorialCompletion(TriggeredTutorialId id) { completedTriggered_.insert(id); }
-    void postTriggeredTutorialStepCompletion(TriggeredTutorialId id,
-                                             ManagerRequest::DataCallback<eng::ValueMap> onDone);
+    void postTriggeredTutorialStepCompletion(TriggeredTutorialId id, ManagerRequest::DataCallback<eng::Value> onDone);
 
 private:
     ForcedTutorialId currentStep = ForcedTutorialId::Unknown;

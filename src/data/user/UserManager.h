@@ -47,11 +47,11 @@ public:
 
     // Profile
 
-    void loadMaster(const eng::ValueMap& master);
-    void loadUserMasterData(const eng::ValueMap& data);
+    void loadMaster(const eng::Value& master);
+    void loadUserMasterData(const eng::Value& data);
     UserData getUserData() const { return userData_; }
     /// Replaces the profile and the tutorial progress with a "user" record.
-    void setUserData(const eng::ValueMap& user);
+    void setUserData(const eng::Value& user);
     /// The profile as it was before the last quest completion.
     UserData getOldUserData() const { return oldUserData_; }
     void setOldUserData(UserData data) { oldUserData_ = std::move(data); }
@@ -94,15 +94,15 @@ public:
 
 private:
     void restoreIdentity();
-    void readProfile(const eng::ValueMap& user);
+    void readProfile(const eng::Value& user);
     void reportFinishedTutorial();
     static void forgetFinishedTutorial();
-    void applyDailyLogin(const eng::ValueMap& answer, BaseScene* menuScene);
-    void loadConsecutiveLoginRewardData(const eng::ValueMap& days);
-    void loadUserLevel(const eng::ValueVector& rows);
-    void loadRateTrigger(const eng::ValueVector& rows);
-    void loadAppUrl(const eng::ValueMap& urls);
-    void loadUserRate(const eng::ValueMap& rate);
+    void applyDailyLogin(const eng::Value& answer, BaseScene* menuScene);
+    void loadConsecutiveLoginRewardData(const eng::Value& days);
+    void loadUserLevel(const eng::Value& rows);
+    void loadRateTrigger(const eng::Value& rows);
+    void loadAppUrl(const eng::Value& urls);
+    void loadUserRate(const eng::Value& rate);
 
     UserData userData_;
     UserData oldUserData_;
