@@ -52,11 +52,11 @@ std::string resultText(TrackQuestStatus status)
 {
     switch (status) {
     case TrackQuestStatus::Won:
-        return "win";
+        return QuestManager::BATTLE_STATUS_WIN;
     case TrackQuestStatus::Lost:
-        return "lose";
+        return QuestManager::BATTLE_STATUS_LOSE;
     case TrackQuestStatus::Quit:
-        return "quit";
+        return QuestManager::BATTLE_STATUS_QUIT;
     }
     return "";
 }
@@ -213,7 +213,7 @@ void TrackingManager::trackQuestStage(int stageId, QuestMode mode, RoomType room
     const bool solo = mode == QuestMode::Solo;
     const char* roomText = room == RoomType::Private ? "private" : "public";
     const auto logSuccess = [](const Value&) { Util::log("---------- track_quest_stage success"); };
-    NetworkRequest::postTrackingQuestStage(stageId, solo ? "soloplay" : "multiplay", solo ? "none" : roomText, battleId,
+    NetworkRequest::postTrackingQuestStage(stageId, solo ? QuestManager::QUEST_MODE_SOLO_PLAY : QuestManager::QUEST_MODE_MULTI_PLAY, solo ? "none" : roomText, battleId,
                                            result, totalTurns, continues, Util::vectorToCommaString(userUnitIds),
                                            answerWithStatus("post_tracking_quest_stage", logSuccess, std::move(onDone)));
 }
