@@ -90,7 +90,9 @@ void DataManager::fetchVersion(ManagerRequest::DataCallback<int> onVersion)
 {
     NetworkRequest::getVersion(answerWithStatus(
         __PRETTY_FUNCTION__, [this](const Value& answer) { dataVersion = answer["version"].asInt(); },
-        [this, onVersion](const Status& status) { onVersion({dataVersion, status}); }));
+        [this, onVersion](const Status& status) {
+            onVersion({dataVersion, status});
+        }));
 }
 
 void DataManager::syncMaster(StatusCallback onDone, ProgressCallback onProgress)

@@ -102,8 +102,8 @@ std::vector<GoalData> GoalManager::openGoals() const
         if (unlocked && !getUserGoalByGoalId(id).claimed)
             goals.push_back(goal);
     }
-    std::ranges::stable_sort(goals, {},
-                             [this](const GoalData& goal) { return std::pair(!isReached(goal.id), goal.displayOrder); });
+    std::ranges::stable_sort(
+        goals, {}, [this](const GoalData& goal) { return std::pair(!isReached(goal.id), goal.displayOrder); });
     return goals;
 }
 

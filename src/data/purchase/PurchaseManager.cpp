@@ -156,8 +156,9 @@ void PurchaseManager::finish(StatusCallback& waiting, const Status& status)
 std::vector<AppsStoreProduct> PurchaseManager::getIapProducts(ProductStatus status) const
 {
     std::vector<AppsStoreProduct> products;
-    std::ranges::copy_if(products_, std::back_inserter(products),
-                         [=](const AppsStoreProduct& product) { return product.status == status && hasPrice(product); });
+    std::ranges::copy_if(products_, std::back_inserter(products), [=](const AppsStoreProduct& product) {
+        return product.status == status && hasPrice(product);
+    });
     return products;
 }
 

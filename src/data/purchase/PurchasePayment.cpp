@@ -89,8 +89,8 @@ void PurchaseManager::handlePurchaseSuccess(const std::string& text)
 
     const std::string productId = fields[ProductId];
     const std::string transactionId = fields[TransactionId];
-    eng::log(format("-------- on_play_result product_id: %s, transaction_id: %s", productId.c_str(),
-                    transactionId.c_str()));
+    eng::log(
+        format("-------- on_play_result product_id: %s, transaction_id: %s", productId.c_str(), transactionId.c_str()));
 
     const auto onFulfilled = [=, this](const Status& status, bool ruled) {
         eng::log("--------- server purcahse_full_fill complete");

@@ -192,7 +192,8 @@ void TrackingManager::trackQuestPlayerTurn()
 void TrackingManager::trackQuestEnd(const TrackedQuest& quest, TrackQuestStatus status)
 {
     const KeyValueStore& store = KeyValueStore::instance();
-    const bool isPrivate = store.getString(QuestManager::QUEST_CURRENT_ROOM) == QuestManager::QUEST_CURRENT_ROOM_PRIVATE;
+    const bool isPrivate =
+        store.getString(QuestManager::QUEST_CURRENT_ROOM) == QuestManager::QUEST_CURRENT_ROOM_PRIVATE;
     const bool inBattle = quest.currentBattle >= 0 && quest.currentBattle < std::ssize(quest.battleIds);
     const std::string result = resultText(status);
     const auto logOutcome = [result](const ManagerRequest::Status& outcome) {
@@ -213,7 +214,8 @@ void TrackingManager::trackQuestStage(int stageId, QuestMode mode, RoomType room
     const bool solo = mode == QuestMode::Solo;
     const char* roomText = room == RoomType::Private ? "private" : "public";
     const auto logSuccess = [](const Value&) { Util::log("---------- track_quest_stage success"); };
-    NetworkRequest::postTrackingQuestStage(stageId, solo ? QuestManager::QUEST_MODE_SOLO_PLAY : QuestManager::QUEST_MODE_MULTI_PLAY, solo ? "none" : roomText, battleId,
-                                           result, totalTurns, continues, Util::vectorToCommaString(userUnitIds),
-                                           answerWithStatus("post_tracking_quest_stage", logSuccess, std::move(onDone)));
+    NetworkRequest::postTrackingQuestStage(
+        stageId, solo ? QuestManager::QUEST_MODE_SOLO_PLAY : QuestManager::QUEST_MODE_MULTI_PLAY,
+        solo ? "none" : roomText, battleId, result, totalTurns, continues, Util::vectorToCommaString(userUnitIds),
+        answerWithStatus("post_tracking_quest_stage", logSuccess, std::move(onDone)));
 }

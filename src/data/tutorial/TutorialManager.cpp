@@ -90,7 +90,8 @@ void TutorialManager::setNextCompletedForcedTutorialStep(ForcedTutorialId step)
     currentStep = step;
     trackingManager().trackTutorialStep(step);
     if (step == ForcedTutorialId::Complete)
-        trackingManager().trackEvent(TrackingManager::CATEGORY_TUTORIAL, TrackingManager::ACTION_TUTORIAL_COMPLETE, "", 0);
+        trackingManager().trackEvent(TrackingManager::CATEGORY_TUTORIAL, TrackingManager::ACTION_TUTORIAL_COMPLETE, "",
+                                     0);
 }
 
 void TutorialManager::postTriggeredTutorialStepCompletion(TriggeredTutorialId id, DataCallback<Value> onDone)
