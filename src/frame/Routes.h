@@ -8,7 +8,7 @@ class Node;
 class Scene;
 } // namespace eng
 
-class MenuScene;
+class BaseScene;
 
 /// The few calls that lower layers make to the screens above them. The application fills the table at launch
 /// (app/Wiring.cpp); a test fills the entries that it reaches.
@@ -31,8 +31,8 @@ struct Routes {
     SceneFactory morphTargetSelect;
     SceneFactory editSquad;
 
-    /// Adds the daily rewards popup to the screen, dims the screen and opens the popup.
-    std::function<void(MenuScene* screen)> showLoginReward;
+    /// Adds the daily rewards popup to a menu screen, dims the screen and opens the popup.
+    std::function<void(BaseScene* screen)> showLoginReward;
 
     /// The icon widget of a master unit.
     std::function<eng::Node*(int unitId)> unitSprite;

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "frame/Screen.h"
 
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+class Label;
+class NineSlice;
+class Node;
+class ShaderProgram;
+class Sprite;
 class Value;
 } // namespace eng
+
+class TouchNode;
+struct NodeLWF;
 
 namespace rapidjson {
 class CrtAllocator;
@@ -81,6 +91,35 @@ public:
     static std::string getScreenName(Screen screen);
 
     static eng::Value json2valueObject(const JsonValue& json);
+
+    // Nodes
+
+    /// Sets the opacity of a node and of all its descendants.
+    static void setOpacity(eng::Node* node, int opacity);
+    /// Appends the descendants that the list lacks, depth first.
+    static void getDescendantNode(const eng::Node* node, std::vector<eng::Node*>& list);
+
+    /// The shared grey shader: built at the first request, dropped when the app returns to the foreground.
+    static eng::Ref<eng::ShaderProgram> grayProgram;
+    static void setGrayScale(eng::Sprite* sprite);
+    static void setGrayScale(eng::NineSlice* sprite);
+    /// A new sprite, white wherever the given one is opaque.
+    static eng::Sprite* getSilhouette(const eng::Sprite* sprite);
+
+    /// Loads a movie into a holder node (frame/NodeLWF.h). It is idle until played.
+    static NodeLWF getNodeLWF(const std::string& file);
+
+    /// Covers a node with a touch area of its present size that lets touches pass on.
+    static TouchNode* addTouch(eng::Node* node, std::function<void()> onTap, std::function<void()> onLongPress = {});
+    static TouchNode* addTouch(eng::Node* node, const std::string& name, std::function<void()> onTap,
+                               std::function<void()> onLongPress = {});
+    /// Covers a node with a touch area that keeps touches from everything behind it.
+    static TouchNode* swallowTouches(eng::Node* node, std::function<void()> onTap = {});
+
+    /// Colours the first occurrence of `text` at or after the letter `start`.
+    static void setLabelStringColor(eng::Label* label, const std::string& text, eng::Color3 color, int start = 0);
+    /// Turns the tags <b> (blue), <y>, <g> and <r> in a label's text into coloured letters.
+    static void updateTextWithColorTag(eng::Label* label);
 
     // Logging
 

@@ -22,6 +22,8 @@ public:
     /// Holds the object until `releaseFrameHolds`, which the director calls as each frame ends.
     void keepForFrame();
     static void releaseFrameHolds();
+    /// For diagnostics.
+    int referenceCount() const { return references_; }
 
 private:
     template <class>

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "frame/Screen.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class DrawNode;
+class Movie;
+} // namespace eng
+
+class Dialog;
+class Popup;
+
+/// Which way the tutorial's tap pointer points.
+enum class Pointing { Up, Down };
+
+/// The layer that every screen derives from. It has the screen's id, and the things that any screen may lay over
+/// itself: the touch block, the dim backing, the loading screens, message popups and the tutorial's guidance.
+class BaseScene : public eng::Layer {
+public:
+    using Callback = std::function<void()>;
+
+    static constexpr int kBackingTag = 777;
+    static constexpr int kEventBlockTag = 888;
+    static constexpr int kBackingZ = 1000;
+    static constexpr int kPopupZ = 1500;
+    static constexpr int kTapPointerZ = 1600;
+    /// How long the touch blocker waits for a node to slide into place.
+    static constexpr float kGuidanceDelay = 0.4f;
+
+    static BaseScene* create();
+    static eng::Scene* createScene();
+    bool init() { return true; }
+
+    /// The tag is the screen's id. Setting it reports the screen to analytics, so do it once; `sceneOf` does.
+    void setTag(int tag) override;
+    virtual Screen getScreenId() const { return static_cast<Screen>(getTag()); }
+
+    void onExit() override;
+
+    // Blocking and dimming
+
+    /// Lays a transparent layer that swallows every touch over the screen, under its popups, or removes it.
+    eng::Layer* blockEvent(bool enable, bool rememberForBackKey = true);
+    bool isBackKeyBlocked() const { return blockHardWareBackkey; }
+
+    eng::Layer* getBacking() const;
+    /// Fades the dim backing in or out. It swallows touches and blocks the back key.
+    eng::Layer* showBacking(bool enable);
+    /// The big loading screen has a picture and a tip. Hide with `keepBacking` when a popup follows.
+    void showLoading(bool enable, bool big = false, bool keepBacking = false);
+
+    // Popups
+
+    /// A message with one button, labelled "OK" unless `okText` is given. Replaces the previous message.
+    void showPopup(const std::string& title, const std::string& message, Callback onOk = {},
+                   const std::string& okText = "");
+    /// A message with CANCEL and OK. Pass `Callback()` for a button that only closes it.
+    void showPopup(const std::string& title, const std::string& message, Callback onOk, Callback onCancel);
+    /// The one-button message titled "SERVER ERROR".
+    void showServerError(const std::string& message, Callback onOk = {});
+    /// The dialog of the latest `showPopup`, until it is removed.
+    Dialog* getMessageDialog() const;
+
+    /// Dims the screen, then adds and opens a popup. Its closing lifts the dimming and runs `onClose`.
+    void openPopup(Popup* popup, Callback onClose = {}, int z = kPopupZ);
+
+    // Tutorial guidance
+
+    /// Lets touches through only within `rect`, which `showHole` lights up. Replaces the previous blocker.
+    void showTouchBlocker(bool enable, eng::Rect rect = {}, bool showHole = true, bool circle = false,
+                          bool animate = true, bool showDebugRect = false);
+    /// The same around wherever `node` is after `kGuidanceDelay`; everything is blocked until then.
+    void showTouchBlocker(bool enable, eng::Node* node, bool showHole = true, bool circle = false, bool animate = true,
+                          bool showDebugRect = false);
+
+    /// A new tap pointer for the caller to place and add; it replaces the previous one.
+    eng::Node* getStationary();
+    void removeStationary();
+    /// After `delay`, adds the tap pointer at `offset` from where the target's anchor point then is on screen.
+    void pointAt(eng::Node* target, eng::Vec2 offset, Pointing pointing = Pointing::Up, int z = kTapPointerZ,
+                 float delay = kGuidanceDelay);
+    /// Removes the touch blocker and the tap pointer.
+    void endGuidance();
+
+protected:
+    /// While set, menu screens ignore the back key.
+    bool blockHardWareBackkey = false;
+
+private:
+    Dialog* replaceMessageDialog(const std::string& title, const std::string& message);
+
+    void addBlockerNode(eng::Node* node, int z);
+    void addEdgeCatchers();
+    void addHole();
+    void removeBlockerNodes();
+    void drawHole(eng::DrawNode* drawNode, eng::Rect rect, float scale) const;
+    void animateClipper(float dt);
+    void restStationary();
+
+    eng::Weak<Dialog> messageDialog;
+
+    eng::Ref<eng::DrawNode> holeDrawNode;
+    eng::Rect holeRect;
+    std::vector<eng::Ref<eng::Node>> blockerNodes;
+    float holeScale = 1;
+    bool holeIsCircle = false;
+    bool clipperFirstStep = true;
+
+    int stationaryEndHandlerId = 0;
+    eng::Ref<eng::Node> stationaryNode;
+    eng::Ref<eng::Movie> stationaryMovie;
+};
+
+/// The body of every `createScene`: gives the screen its id and puts it in a scene of its own. Null for a null screen.
+eng::Scene* sceneOf(BaseScene* screen, Screen id);
