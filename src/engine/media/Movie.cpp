@@ -1,6 +1,7 @@
 #include "engine/media/Movie.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/AssetName.h"
 #include "engine/media/MovieData.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

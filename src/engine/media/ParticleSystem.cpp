@@ -1,5 +1,6 @@
 #include "engine/media/ParticleSystem.h"
 
+#include "engine/media/AssetName.h"
 #include "engine/media/ParticleRecipe.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
