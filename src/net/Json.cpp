@@ -1,0 +1,47 @@
+#include "net/Json.h"
+
+#include "frame/Util.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+
+namespace {
+
+/// Conversion to a variant value recurses, so the sender must not get to choose how deep.
+constexpr int MAX_DEPTH = 64;
+
+bool nestsWithin(const rapidjson::Value& json, int depth)
+{
+    if (depth < 0)
+        return false;
+    if (json.IsArray())
+        return std::all_of(json.Begin(), json.End(), [=](const auto& item) { return nestsWithin(item, depth - 1); });
+    if (json.IsObject())
+        return std::all_of(json.MemberBegin(), json.MemberEnd(),
+                           [=](const auto& member) { return nestsWithin(member.value, depth - 1); });
+    return true;
+}
+
+} // namespace
+
+std::optional<eng::Value> parseJson(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || !nestsWithin(document, MAX_DEPTH))
+        return std::nullopt;
+    return Util::json2valueObject(document);
+}
+
+std::string quoteJson(std::string_view text)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer writer(buffer);
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    return {buffer.GetString(), buffer.GetSize()};
+}
