@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/coop/Rooms.h"
+
 #include <atomic>
 #include <string>
 
@@ -16,6 +18,7 @@ struct Services {
     bool debug = false;
     std::atomic<bool> maintenance = false;
     std::atomic<ClientVersion> clientVersion = ClientVersion::Current;
+    Rooms rooms;
 
     /// Of the request being handled: whether it came to the staging address.
     bool viaStaging = false;

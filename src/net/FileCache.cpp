@@ -1,6 +1,5 @@
 #include "net/FileCache.h"
 
-#include "engine/core/FileUtils.h"
 #include "engine/core/Files.h"
 #include "frame/Util.h"
 
@@ -24,7 +23,7 @@ std::string entryPath(const std::string& key)
 
 std::string FileCache::directoryPath()
 {
-    return eng::FileUtils::getInstance()->getWritablePath() + "/" + directoryName;
+    return eng::Files::writablePath() + "/" + directoryName;
 }
 
 FileCache::Bytes FileCache::readFile(const std::string& key)

@@ -1,6 +1,6 @@
 #include "net/http/CaBundle.h"
 
-#include "engine/core/FileUtils.h"
+#include "engine/core/Files.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace networkex {
 std::string profileRoot()
 {
     constexpr std::string_view FILES_FOLDER = "files/";
-    std::string path = eng::FileUtils::getInstance()->getWritablePath();
+    std::string path = eng::Files::writablePath();
     path.resize(path.size() - std::min(path.size(), FILES_FOLDER.size()));
     return path;
 }

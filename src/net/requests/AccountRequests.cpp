@@ -17,7 +17,7 @@ constexpr int LAST_SQUAD_ORDER = 5;
 
 void NetworkRequest::loginSync(Callback callback, bool immediate)
 {
-    const auto user = DataManager::getInstance()->getUserManager()->getUserData();
+    const auto user = userManager().getUserData();
     ApiCall::access("access/login", user.uuid, user.uupw)
         .text("signature", UserManager::createSignature(user.uuid, user.uupw))
         .send(std::move(callback), immediate);

@@ -93,7 +93,7 @@ void NetworkRequest::postUnitMorph(int baseUserUnitId, bool inSquad, Callback ca
     ApiCall::post("unit/morph")
         .number("base_user_unit_id", baseUserUnitId)
         .flag("is_in_squad", inSquad)
-        .number("client_data_ver", DataManager::getInstance()->getVersion())
+        .number("client_data_ver", dataManager().getDataVersion())
         .reportFailure("Cannot post unit morph.")
         .send(std::move(callback), immediate);
 }
