@@ -2,10 +2,10 @@
 
 #include "net/NetworkRequest.h"
 
-#include "data/DataManager.h"
 #include "data/user/UserManager.h"
 #include "frame/Util.h"
 #include "net/requests/ApiCall.h"
+#include "platform/Settings.h"
 
 #include <utility>
 
@@ -13,13 +13,18 @@ namespace {
 
 constexpr int LAST_SQUAD_ORDER = 5;
 
+std::string signatureOf(const std::string& uuid, const std::string& password)
+{
+return UserManager::createSignature(uuid, password, platform::Settings::current().accountKey);
+}
+
 } // namespace
 
 void NetworkRequest::loginSync(Callback callback, bool immediate)
 {
     const auto user = userManager().getUserData();
     ApiCall::access("access/login", user.uuid, user.uupw)
-        .text("signature", UserManager::createSignature(user.uuid, user.uupw))
+        .text("signature", signatureOf(user.uuid, user.uupw))
         .send(std::move(callback), immediate);
 }
 
@@ -29,7 +34,7 @@ void NetworkRequest::createAccount(const std::string& uuid, const std::string& p
     ApiCall::access("access/register", uuid, password)
         .text("name", name)
         .number("unit_id", unitId)
-        .text("signature", UserManager::createSignature(uuid, password))
+        .text("signature", signatureOf(uuid, password))
         .send(std::move(callback));
 }
 

@@ -1,10 +1,8 @@
-#include "net/Json.h"
+#include "net/AnswerJson.h"
 
 #include "frame/Util.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <algorithm>
 
@@ -27,7 +25,7 @@ bool nestsWithin(const rapidjson::Value& json, int depth)
 
 } // namespace
 
-std::optional<eng::Value> parseJson(std::string_view text)
+std::optional<eng::Value> parseAnswer(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
@@ -36,12 +34,4 @@ std::optional<eng::Value> parseJson(std::string_view text)
     if (document.HasParseError() || !nestsWithin(document, MAX_DEPTH))
         return std::nullopt;
     return Util::json2valueObject(document);
-}
-
-std::string quoteJson(std::string_view text)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    return {buffer.GetString(), buffer.GetSize()};
 }
