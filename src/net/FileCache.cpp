@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -26,73 +24,40 @@ std::string FileCache::directoryPath()
     return eng::Files::writablePath() + "/" + directoryName;
 }
 
-FileCache::Bytes FileCache::readFile(const std::string& key)
-{
-    std::error_code unreadable;
-    const auto size = std::filesystem::file_size(entryPath(key), unreadable);
-    Bytes bytes(unreadable ? 0 : size);
-    std::ifstream file(entryPath(key), std::ios::binary);
-    return file.read(bytes.data(), std::ssize(bytes)) ? bytes : Bytes();
-}
-
-void FileCache::writeFile(const std::string& key, const Bytes& bytes)
-{
-    // A failure costs no more than another download.
-    (void)eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
-}
-
-void FileCache::removeFile(const std::string& key)
-{
-    std::error_code ignored;
-    std::filesystem::remove(entryPath(key), ignored);
-}
-
 FileCache::FileCache() : AbstractCache(Poco::LRUStrategy<std::string, Bytes>(STRATEGY_SIZE)) {}
 
 void FileCache::initialize()
 {
     const std::string path = directoryPath();
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored))
+    if (eng::Files::isDirectory(path))
         return;
     Util::log("Create directory: " + path, false);
     mkdir(path.c_str(), FOLDER_MODE);
 }
 
-void FileCache::remove(const std::string& key)
+bool FileCache::has(const std::string& key) const
 {
     const Poco::FastMutex::ScopedLock lock(_mutex);
-    doRemove(key);
-}
-
-void FileCache::doAdd(const std::string& key, const Bytes& bytes)
-{
-    writeFile(key, bytes);
-}
-
-void FileCache::doAdd(const std::string& key, Poco::SharedPtr<Bytes>& bytes)
-{
-    writeFile(key, *bytes);
-}
-
-void FileCache::doRemove(Iterator position)
-{
-    if (position != _data.end())
-        doRemove(position->first);
-}
-
-void FileCache::doRemove(const std::string& key)
-{
-    removeFile(key);
-}
-
-bool FileCache::doHas(const std::string& key) const
-{
     std::error_code ignored;
     return std::filesystem::exists(entryPath(key), ignored);
 }
 
-Poco::SharedPtr<FileCache::Bytes> FileCache::doGet(const std::string& key)
+FileCache::Bytes FileCache::get(const std::string& key) const
 {
-    return Poco::makeShared<Bytes>(readFile(key));
+    const Poco::FastMutex::ScopedLock lock(_mutex);
+    const std::string bytes = eng::Files::read(entryPath(key)).value_or("");
+    return {bytes.begin(), bytes.end()};
+}
+
+void FileCache::add(const std::string& key, const Bytes& bytes)
+{
+    const Poco::FastMutex::ScopedLock lock(_mutex);
+    eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
+}
+
+void FileCache::remove(const std::string& key)
+{
+    const Poco::FastMutex::ScopedLock lock(_mutex);
+    std::error_code ignored;
+    std::filesystem::remove(entryPath(key), ignored);
 }

@@ -155,7 +155,7 @@ void HttpClient::serveFromCache(Call call)
     // The callbacks may hold nodes, so the reader passes them on without copying or dropping them.
     eng::Workers::start([this, shared = std::make_shared<Call>(std::move(call))]() mutable {
         const std::string key = cacheKey(shared->url);
-        FileCache::Bytes body = std::move(*cache().get(key));
+        FileCache::Bytes body = cache().get(key);
         NativeBridge::detachCurrentThread();
 
         Outcome outcome = openEnvelope(body);

@@ -2,7 +2,6 @@
 
 #include "data/coop/RoomMessages.h"
 #include "data/user/UserManager.h"
-#include "engine/action/Actions.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -41,8 +40,8 @@ eng::Value firstArgument(const std::string& event)
 /// A reconnect belongs to the scene that lost the connection, and is dropped with it.
 void afterPauseOnScene(std::function<void()> step)
 {
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene())
-        scene->runAction(eng::sequence(eng::delay(RECONNECT_STEP_SECONDS), eng::call(std::move(step))));
+    if (eng::Scene* scene = eng::director().getRunningScene())
+        scene->after(RECONNECT_STEP_SECONDS, std::move(step));
 }
 
 } // namespace

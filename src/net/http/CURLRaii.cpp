@@ -85,6 +85,13 @@ long CURLRaii::responseCode() const
     return code;
 }
 
+curl_off_t CURLRaii::expectedBytes() const
+{
+    curl_off_t bytes = -1;
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &bytes);
+    return bytes;
+}
+
 // curl_easy_perform would look at an abort request only once a second.
 CURLcode CURLRaii::transfer()
 {

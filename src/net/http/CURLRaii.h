@@ -40,6 +40,8 @@ public:
     bool perform();
 
     long responseCode() const;
+    /// The length that the answer announced; -1 when it has not.
+    curl_off_t expectedBytes() const;
     const std::string& errorText() const { return errorText_; }
 
 private:
