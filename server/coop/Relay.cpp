@@ -3,8 +3,8 @@
 #include "server/coop/RelaySocket.h"
 #include "server/coop/Rooms.h"
 #include "server/core/Json.h"
-#include "server/core/Refusal.h"
 #include "server/core/Params.h"
+#include "server/core/Refusal.h"
 #include "server/core/Secrets.h"
 
 #include <Poco/Net/HTTPServerRequest.h>

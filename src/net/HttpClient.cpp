@@ -6,10 +6,10 @@
 #include "engine/core/Workers.h"
 #include "frame/NativeBridge.h"
 #include "frame/Util.h"
+#include "net/AnswerJson.h"
 #include "net/FileCache.h"
 #include "net/Hosts.h"
 #include "net/Interruptions.h"
-#include "net/AnswerJson.h"
 #include "net/http/CaBundle.h"
 #include "net/http/HttpClient.h"
 #include "net/requests/ApiCall.h"
@@ -162,12 +162,13 @@ void HttpClient::serveFromCache(Call call)
         if (const auto* error = std::get_if<Error>(&outcome); error && error->code == Error::INVALID_FORMAT)
             cache().remove(key);
 
-        eng::MainThread::post([call = std::move(shared), body = std::move(body), outcome = std::move(outcome)]() mutable {
-            if (auto* error = std::get_if<Error>(&outcome))
-                call->error(error);
-            else
-                call->success(&std::get<Success>(outcome), body, false, "");
-        });
+        eng::MainThread::post(
+            [call = std::move(shared), body = std::move(body), outcome = std::move(outcome)]() mutable {
+                if (auto* error = std::get_if<Error>(&outcome))
+                    call->error(error);
+                else
+                    call->success(&std::get<Success>(outcome), body, false, "");
+            });
     });
 }
 
@@ -215,5 +216,6 @@ void HttpClient::logInAndRepeat(Call call)
 {
     const bool immediate = std::exchange(call.immediate, false);
     call.mayLogIn = false;
-    login([this, call = std::move(call)](Success*, Error* error) { error ? call.error(error) : start(call); }, immediate);
+    login([this, call = std::move(call)](Success*, Error* error) { error ? call.error(error) : start(call); },
+          immediate);
 }

@@ -39,7 +39,8 @@ Status getStatus(const Success* success, const Error* error, const std::string& 
     if (error) {
         const Status status = failureOf(*error, success && success->value.isMap() ? success->value : error->value);
         Util::log(heading + " error code: " + error->code + " request error: " + status.message +
-                      " action: " + status.action, false);
+                      " action: " + status.action,
+                  false);
         return status;
     }
     if (success) {

@@ -115,7 +115,8 @@ RoomData LobbyManager::loadRoom(const eng::Value& data) const
 
     Util::log("-------- loading room stage_id: " + std::to_string(room.stageId) + ", room: " + room.roomId +
                   ", room_type: " + std::to_string(static_cast<int>(room.roomType)) +
-                  ", host_id: " + std::to_string(room.hostUid), false);
+                  ", host_id: " + std::to_string(room.hostUid),
+              false);
     return room;
 }
 

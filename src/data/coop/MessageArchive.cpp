@@ -18,17 +18,50 @@
 namespace {
 
 // The fields that follow the sender, in their order on the wire.
-auto fieldsOf(NetworkMessage&) { return std::tie(); }
-auto fieldsOf(Chat& message) { return std::tie(message.username, message.chatMessage); }
-auto fieldsOf(ShowArrow& message) { return std::tie(message.show); }
-auto fieldsOf(ArrowMessage& message) { return std::tie(message.delta, message.angle); }
-auto fieldsOf(QuestStateMessage& message) { return std::tie(message.questState); }
-auto fieldsOf(TurnStartMessage& message) { return std::tie(message.questState); }
-auto fieldsOf(ContinueMessage& message) { return std::tie(message.questState); }
-auto fieldsOf(UserUnitMessage& message) { return std::tie(message.first, message.second); }
-auto fieldsOf(SyncRoomMessage& message) { return std::tie(message.room); }
-auto fieldsOf(ReadyMessage& message) { return std::tie(message.ready); }
-auto fieldsOf(QuestBattleDataMessage& message) { return std::tie(message.stageID, message.questBattleData, message.userUnits); }
+auto fieldsOf(NetworkMessage&)
+{
+    return std::tie();
+}
+auto fieldsOf(Chat& message)
+{
+    return std::tie(message.username, message.chatMessage);
+}
+auto fieldsOf(ShowArrow& message)
+{
+    return std::tie(message.show);
+}
+auto fieldsOf(ArrowMessage& message)
+{
+    return std::tie(message.delta, message.angle);
+}
+auto fieldsOf(QuestStateMessage& message)
+{
+    return std::tie(message.questState);
+}
+auto fieldsOf(TurnStartMessage& message)
+{
+    return std::tie(message.questState);
+}
+auto fieldsOf(ContinueMessage& message)
+{
+    return std::tie(message.questState);
+}
+auto fieldsOf(UserUnitMessage& message)
+{
+    return std::tie(message.first, message.second);
+}
+auto fieldsOf(SyncRoomMessage& message)
+{
+    return std::tie(message.room);
+}
+auto fieldsOf(ReadyMessage& message)
+{
+    return std::tie(message.ready);
+}
+auto fieldsOf(QuestBattleDataMessage& message)
+{
+    return std::tie(message.stageID, message.questBattleData, message.userUnits);
+}
 
 } // namespace
 
@@ -39,8 +72,8 @@ void serialize(Archive& archive, Message& message)
 }
 
 // These sit beside the two functions below, because a static library drops a file that nothing calls into.
-#define REGISTER_MESSAGE(Message) \
-    CEREAL_REGISTER_TYPE(Message) \
+#define REGISTER_MESSAGE(Message)                                                                                      \
+    CEREAL_REGISTER_TYPE(Message)                                                                                      \
     CEREAL_REGISTER_POLYMORPHIC_RELATION(NetworkMessage, Message)
 
 REGISTER_MESSAGE(Chat)

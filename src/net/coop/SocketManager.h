@@ -57,7 +57,8 @@ private:
     void onMessage(networkex::SIOClient*, const std::string&) override {}
     void onClose(networkex::SIOClient* client) override;
     void onError(networkex::SIOClient* client, const std::string& text) override;
-    void fireEventToScript(networkex::SIOClient* client, const std::string& eventName, const std::string& data) override;
+    void fireEventToScript(networkex::SIOClient* client, const std::string& eventName,
+                           const std::string& data) override;
 
     std::vector<Registration> observers_;
     unsigned registrations_ = 0;

@@ -15,7 +15,7 @@ constexpr int LAST_SQUAD_ORDER = 5;
 
 std::string signatureOf(const std::string& uuid, const std::string& password)
 {
-return UserManager::createSignature(uuid, password, platform::Settings::current().accountKey);
+    return UserManager::createSignature(uuid, password, platform::Settings::current().accountKey);
 }
 
 } // namespace

@@ -57,8 +57,8 @@ void SIOClientImpl::onHandshake(const HttpResponse& response)
     if (clients_.empty())
         return;
     session_ = SIOSession::parse({response.body.data(), response.body.size()});
-    webSocket_.init(*this, (server_.usesTls() ? "wss://" : "ws://") + server_.hostAndPort() + "/socket.io/1/websocket/" +
-                               session_.id + server_.query);
+    webSocket_.init(*this, (server_.usesTls() ? "wss://" : "ws://") + server_.hostAndPort() +
+                               "/socket.io/1/websocket/" + session_.id + server_.query);
 }
 
 void SIOClientImpl::connectToEndpoint(const std::string& endpoint)
@@ -97,7 +97,8 @@ void SIOClientImpl::unregister()
 {
     heartbeatTimer_.stop();
     connected_ = false;
-    std::erase_if(SocketIO::getInstance()->connections_, [this](const auto& entry) { return entry.second.get() == this; });
+    std::erase_if(SocketIO::getInstance()->connections_,
+                  [this](const auto& entry) { return entry.second.get() == this; });
 }
 
 void SIOClientImpl::send(const SIOPacket& packet)

@@ -41,7 +41,8 @@ SIOPacket SIOPacket::event(const std::string& endpoint, const std::string& name,
 
 std::string SIOPacket::text() const
 {
-    const std::string head = std::to_string(static_cast<int>(type)) + "::" + (endpoint == DEFAULT_ENDPOINT ? "" : endpoint);
+    const std::string head =
+        std::to_string(static_cast<int>(type)) + "::" + (endpoint == DEFAULT_ENDPOINT ? "" : endpoint);
     return data.empty() ? head : head + ":" + data;
 }
 

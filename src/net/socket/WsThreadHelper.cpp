@@ -225,8 +225,8 @@ bool WsThreadHelper::onWritable(lws* connection)
     std::string frame = std::string(LWS_PRE, '\0') + message.data.substr(bytesWritten_, FRAGMENT_BYTES);
     const std::size_t length = frame.size() - LWS_PRE;
     const bool isLast = bytesWritten_ + length == message.data.size();
-    const int flags = lws_write_ws_flags(message.kind == WsMessage::Kind::SendBinary ? LWS_WRITE_BINARY : LWS_WRITE_TEXT,
-                                         bytesWritten_ == 0, isLast);
+    const int flags = lws_write_ws_flags(
+        message.kind == WsMessage::Kind::SendBinary ? LWS_WRITE_BINARY : LWS_WRITE_TEXT, bytesWritten_ == 0, isLast);
     bytesWritten_ = isLast ? 0 : bytesWritten_ + length;
     if (isLast)
         toSocket_.pop_front();
