@@ -16,6 +16,8 @@ std::vector<int> friendUids(const Context& ctx);
 void makeFriends(const Context& ctx, int otherUid);
 void endFriendship(const Context& ctx, int otherUid);
 
+/// Puts a request on the player's list, whatever the limits.
+void receiveFriendRequest(const Context& ctx, int senderUid);
 /// Asks another player. A resident, or a player who has already asked in turn, accepts at once.
 void requestFriendship(const Context& ctx, int otherUid);
 /// Refuses the id of a request that was not sent to the player.
