@@ -56,4 +56,7 @@ struct Account {
     std::vector<int> squadIds;
 };
 
+/// Registers the account and arranges it as asked.
+Account setUpAccount(const Context& ctx, const AccountSetup& setup);
+
 } // namespace server

@@ -54,7 +54,6 @@ public:
     void seedRandom(std::uint32_t seed);
 
 private:
-    const Route* findRoute(const ApiRequest& request) const;
     ApiAnswer run(const Route& route, const ApiRequest& request);
 
     std::mutex mutex_;

@@ -11,6 +11,8 @@ enum class Method { Get, Post };
 
 /// Who may call a path.
 enum class Access {
+    /// Anyone, even during maintenance.
+    Always,
     Anyone,
     /// Needs a session.
     Player,
@@ -27,5 +29,7 @@ struct Route {
 };
 
 std::span<const Route> routes();
+/// Null when there is no such request.
+const Route* findRoute(Method method, std::string_view path);
 
 } // namespace server

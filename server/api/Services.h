@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/coop/Rooms.h"
+#include "server/core/Json.h"
 
 #include <atomic>
 #include <string>
@@ -16,6 +17,8 @@ struct Services {
     std::string accountKey;
     /// Whether the "debug/" paths and the open test room exist.
     bool debug = false;
+    Json masterData;
+    int masterVersion = 0;
     std::atomic<bool> maintenance = false;
     std::atomic<ClientVersion> clientVersion = ClientVersion::Current;
     Rooms rooms;

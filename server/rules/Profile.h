@@ -9,6 +9,8 @@
 
 namespace server {
 
+struct PlayerLevel;
+
 extern const char* const kProfileSchema;
 
 /// Adds a player of level 1 with full energy, who owns nothing and cannot log in yet. Gives the uid.
@@ -20,9 +22,15 @@ Json userRecord(const Context& ctx);
 /// How others see the player: "uid", "name", "level" and the leader as "user_unit".
 Json playerCard(const Context& ctx);
 
+/// The "user_rate" record: what the player said to the rating prompt.
+Json ratingRecord(const Context& ctx);
+void recordRating(const Context& ctx, bool later);
+
 int playerLevel(const Context& ctx);
+/// What the player's level entitles to.
+const PlayerLevel& levelRow(const Context& ctx);
 /// A new level also refills the energy.
-void gainExperience(const Context& ctx, int experience);
+void gainExperience(const Context& ctx, int gain);
 /// Gives the experience that is missing to `level`, or to the highest level there is.
 void raiseToLevel(const Context& ctx, int level);
 

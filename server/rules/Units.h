@@ -12,7 +12,12 @@ int grantUnit(const Context& ctx, int unitId, int level = 1);
 /// Sets the level, cut down to the unit's highest, and the stats that go with it.
 void setUnitLevel(const Context& ctx, int userUnitId, int level);
 void setUnitLock(const Context& ctx, int userUnitId, bool locked);
+/// Takes the "new" mark off. Ignores a unit that the player does not have.
+void markUnitSeen(const Context& ctx, int userUnitId);
 void removeUnit(const Context& ctx, int userUnitId);
+/// Also strikes them from the collection.
+void removeUnitsOutsideSquads(const Context& ctx);
+void addToCollection(const Context& ctx, int unitId);
 
 /// A "user_unit" row of any player; null when there is none.
 Json findUnit(const Context& ctx, int userUnitId);
