@@ -61,7 +61,7 @@ void arrangeBalances(const Context& ctx, const AccountSetup& setup)
         setUnitCapacity(ctx, *setup.maxUnit);
 }
 
-}
+} // namespace
 
 Account setUpAccount(const Context& ctx, const AccountSetup& setup)
 {
@@ -84,4 +84,4 @@ Account setUpAccount(const Context& ctx, const AccountSetup& setup)
     return account;
 }
 
-}
+} // namespace server

@@ -125,7 +125,8 @@ Json Controls::call(int uid, Method method, const std::string& path, const Param
 {
     const Route& route = required(findRoute(method, path), "There is no such request.");
     Json data;
-    api_.transact(uid, [&](const Context& ctx) { data = route.handler(ctx); }, params);
+    api_.transact(
+        uid, [&](const Context& ctx) { data = route.handler(ctx); }, params);
     return data;
 }
 
@@ -134,4 +135,4 @@ void Controls::edit(int uid, const std::function<void(const Context&)>& work)
     api_.transact(uid, work);
 }
 
-}
+} // namespace server

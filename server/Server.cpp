@@ -61,7 +61,7 @@ struct FolderClaim : FileLock {
     }
 };
 
-}
+} // namespace
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& serverOptions)
@@ -69,7 +69,8 @@ struct Server::Parts {
           tls(authority.contextFor(publicName(options.host))),
           api(options.worldFolder, options.dataFolder / "players.sqlite",
               accountKeyIn(options.dataFolder / "account.key"), options.debug),
-          staticFiles(options.dataFolder / "static"), controls(api, interference, staticFiles, [this] { openStaging(); })
+          staticFiles(options.dataFolder / "static"),
+          controls(api, interference, staticFiles, [this] { openStaging(); })
     {
         live = options.port != 0 ? listen(options.port, false) : listenOnRememberedPort();
         writePrivateFile(portFile(), std::to_string(live->port()));
@@ -180,4 +181,4 @@ Controls& Server::controls()
     return parts_->controls;
 }
 
-}
+} // namespace server

@@ -24,7 +24,8 @@ void setAddress(server::ServerOptions& options, const std::string& address)
     const char* end = address.data() + address.size();
     if (colon == std::string::npos || colon == 0)
         throw CLI::ValidationError("--listen", "expected HOST:PORT");
-    if (const auto read = std::from_chars(&address[colon + 1], end, options.port); read.ec != std::errc() || read.ptr != end)
+    if (const auto read = std::from_chars(&address[colon + 1], end, options.port);
+        read.ec != std::errc() || read.ptr != end)
         throw CLI::ValidationError("--listen", "the port must be a number up to 65535");
     const bool isBracketed = address.front() == '[' && address[colon - 1] == ']';
     options.host = isBracketed ? address.substr(1, colon - 2) : address.substr(0, colon);
@@ -52,7 +53,7 @@ int serveUntilInterrupted(const server::ServerOptions& options)
     }
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -18,7 +18,7 @@ std::string envelope(const char* status, Json data)
     return body.set("status", status).set("data", std::move(data)).dump();
 }
 
-}
+} // namespace
 
 ApiAnswer ApiAnswer::success(Json data)
 {
@@ -113,4 +113,4 @@ void Api::seedRandom(std::uint32_t seed)
     random_ = Random(seed);
 }
 
-}
+} // namespace server

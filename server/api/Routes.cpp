@@ -110,7 +110,7 @@ constexpr Route kRoutes[] = {
     {Post, "debug/delete_user_goal", handlers::debug::deleteGoals, Access::Developer},
 };
 
-}
+} // namespace
 
 std::span<const Route> routes()
 {
@@ -124,4 +124,4 @@ const Route* findRoute(Method method, std::string_view path)
     return found == std::end(kRoutes) ? nullptr : found;
 }
 
-}
+} // namespace server

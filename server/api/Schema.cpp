@@ -29,4 +29,4 @@ void createSchema(Database& db)
         db.runScript(statements);
 }
 
-}
+} // namespace server

@@ -25,4 +25,4 @@ FileLock::~FileLock()
     close(descriptor_);
 }
 
-}
+} // namespace server

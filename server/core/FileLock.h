@@ -22,4 +22,4 @@ private:
     bool held_ = false;
 };
 
-}
+} // namespace server

@@ -37,7 +37,7 @@ const char* faultOfName(const std::string& name)
     return std::ranges::any_of(name, isControl) ? "That name has characters that cannot be shown." : nullptr;
 }
 
-}
+} // namespace
 
 Json logIn(const Context& ctx)
 {
@@ -146,4 +146,4 @@ Json completeLesson(const Context& ctx)
     return Json::object({{"triggered_tutorial", lessonTable(ctx)}});
 }
 
-}
+} // namespace server::handlers

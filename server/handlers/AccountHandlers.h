@@ -18,4 +18,4 @@ Json rate(const Context& ctx);
 Json completeTutorialStep(const Context& ctx);
 Json completeLesson(const Context& ctx);
 
-}
+} // namespace server::handlers

@@ -25,7 +25,7 @@ Json addToBalance(const Context& ctx, Currency currency, const char* parameter)
     return holdings(ctx);
 }
 
-}
+} // namespace
 
 Json addSummonPoints(const Context& ctx)
 {
@@ -104,4 +104,4 @@ Json deleteGoals(const Context& ctx)
     return holdings(ctx);
 }
 
-}
+} // namespace server::handlers::debug

@@ -22,4 +22,4 @@ Json deleteQuests(const Context& ctx);
 Json completeGoals(const Context& ctx);
 Json deleteGoals(const Context& ctx);
 
-}
+} // namespace server::handlers::debug

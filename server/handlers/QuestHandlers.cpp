@@ -34,7 +34,7 @@ BattleReport readReport(const Params& params)
     return report;
 }
 
-}
+} // namespace
 
 const char* const kTrackingSchema = R"(
     CREATE TABLE IF NOT EXISTS battle_outcomes (
@@ -118,4 +118,4 @@ Json trackStage(const Context& ctx)
     return Json::object();
 }
 
-}
+} // namespace server::handlers

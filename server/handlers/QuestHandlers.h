@@ -19,4 +19,4 @@ Json completeStage(const Context& ctx);
 
 Json trackStage(const Context& ctx);
 
-}
+} // namespace server::handlers

@@ -101,4 +101,4 @@ Json claimGoalReward(const Context& ctx)
     return holdings(ctx);
 }
 
-}
+} // namespace server::handlers

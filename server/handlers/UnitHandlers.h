@@ -17,4 +17,4 @@ Json clearSquad(const Context& ctx);
 Json combineMaterials(const Context& ctx);
 Json claimGoalReward(const Context& ctx);
 
-}
+} // namespace server::handlers

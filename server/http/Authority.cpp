@@ -59,7 +59,8 @@ Identity draft(const std::string& name, long days)
     return identity;
 }
 
-void sign(const Identity& subject, const Identity& issuer, std::initializer_list<std::pair<int, std::string>> extensions)
+void sign(const Identity& subject, const Identity& issuer,
+          std::initializer_list<std::pair<int, std::string>> extensions)
 {
     X509* certificate = subject.certificate.get();
     check(X509_set_issuer_name(certificate, X509_get_subject_name(issuer.certificate.get())));
@@ -107,7 +108,7 @@ std::string alternativeNames(const std::string& host)
     return "DNS:" + host + (Poco::Net::IPAddress::tryParse(host, address) ? ",IP:" + host : "");
 }
 
-}
+} // namespace
 
 Authority::Authority(const std::filesystem::path& file)
 {
@@ -143,4 +144,4 @@ Poco::Net::Context::Ptr Authority::contextFor(const std::string& host) const
     return tls;
 }
 
-}
+} // namespace server

@@ -22,4 +22,4 @@ private:
     std::string pem_;
 };
 
-}
+} // namespace server

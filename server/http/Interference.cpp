@@ -95,4 +95,4 @@ std::string Interference::lastForm(const std::string& path) const
     return found == traffic_.end() ? std::string() : found->second.lastForm;
 }
 
-}
+} // namespace server

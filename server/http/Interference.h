@@ -52,4 +52,4 @@ private:
     int stagingRequests_ = 0;
 };
 
-}
+} // namespace server

@@ -32,7 +32,7 @@ void closeOnExec(const Poco::Net::Socket& socket)
     fcntl(socket.impl()->sockfd(), F_SETFD, FD_CLOEXEC);
 }
 
-}
+} // namespace
 
 Listener::Listener(const std::string& host, std::uint16_t port, Poco::Net::Context::Ptr tls,
                    Poco::Net::HTTPRequestHandlerFactory::Ptr handlers)
@@ -114,4 +114,4 @@ void Listener::reapFinished()
     });
 }
 
-}
+} // namespace server

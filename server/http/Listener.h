@@ -45,4 +45,4 @@ private:
     std::thread acceptor_;
 };
 
-}
+} // namespace server

@@ -6,6 +6,7 @@
 
 #include <Poco/Net/HTTPRequestHandler.h>
 #include <Poco/Net/HTTPServerRequestImpl.h>
+#include <Poco/Net/StreamSocket.h>
 #include <Poco/URI.h>
 
 #include <istream>
@@ -89,7 +90,7 @@ void serveNotFound(HTTPServerRequest& request, HTTPServerResponse& response)
     send(request, response, ApiAnswer{HttpStatus::NotFound}, "text/plain");
 }
 
-}
+} // namespace
 
 Site::Site(Api& api, StaticFiles& staticFiles, Interference& interference, bool isStaging)
     : api_(api), staticFiles_(staticFiles), interference_(interference), isStaging_(isStaging)
@@ -145,4 +146,4 @@ std::string sessionCookie(const HTTPRequest& request)
     return cookies.has(kCookieName) ? cookies.get(kCookieName) : std::string();
 }
 
-}
+} // namespace server

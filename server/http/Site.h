@@ -36,4 +36,4 @@ private:
 /// The value of the request's session cookie; empty without one.
 std::string sessionCookie(const Poco::Net::HTTPRequest& request);
 
-}
+} // namespace server

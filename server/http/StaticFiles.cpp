@@ -60,4 +60,4 @@ void StaticFiles::listPackages()
     manifest_ = Json::object({{"packages", packages}}).dump();
 }
 
-}
+} // namespace server

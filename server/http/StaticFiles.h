@@ -25,4 +25,4 @@ private:
     std::string manifest_;
 };
 
-}
+} // namespace server

@@ -36,7 +36,7 @@ void grantStartingKit(const Context& ctx, int leaderUnitId)
         grantGoods(ctx, goods);
 }
 
-}
+} // namespace
 
 // Only digests of passwords and tokens are kept, so a copy of the file lets nobody in.
 const char* const kAccountSchema = R"(
@@ -82,15 +82,17 @@ std::string openSession(const Context& ctx)
 {
     std::string token = randomCode(kTokenLength);
     ctx.db.run("INSERT INTO sessions (token_hash, uid, opened) VALUES (?, ?, ?)", {sha256Hex(token), ctx.uid, ctx.now});
-    ctx.db.run("DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE uid = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-               {ctx.uid, kSessionsPerPlayer});
+    ctx.db.run(
+        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE uid = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {ctx.uid, kSessionsPerPlayer});
     return token;
 }
 
 int uidOfSession(const Context& ctx, const std::string& token)
 {
     return ctx.db
-        .value("SELECT uid FROM sessions WHERE token_hash = ? AND opened > ?", {sha256Hex(token), ctx.now - kSessionLifetime})
+        .value("SELECT uid FROM sessions WHERE token_hash = ? AND opened > ?",
+               {sha256Hex(token), ctx.now - kSessionLifetime})
         .asInt();
 }
 
@@ -99,4 +101,4 @@ void endAllSessions(const Context& ctx)
     ctx.db.run("DELETE FROM sessions");
 }
 
-}
+} // namespace server

@@ -22,4 +22,4 @@ std::string openSession(const Context& ctx);
 int uidOfSession(const Context& ctx, const std::string& token);
 void endAllSessions(const Context& ctx);
 
-}
+} // namespace server

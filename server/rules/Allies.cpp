@@ -31,8 +31,9 @@ int pointsFor(const Context& ctx, int allyUid)
 std::vector<int> strangerUids(const Context& ctx)
 {
     std::vector<int> uids;
-    for (const Json& row : ctx.db.rows("SELECT uid FROM players WHERE uid != ? ORDER BY abs(level - ?), uid DESC LIMIT ?",
-                                       {ctx.uid, playerLevel(ctx), kStrangerPool})) {
+    for (const Json& row :
+         ctx.db.rows("SELECT uid FROM players WHERE uid != ? ORDER BY abs(level - ?), uid DESC LIMIT ?",
+                     {ctx.uid, playerLevel(ctx), kStrangerPool})) {
         if (!isFriend(ctx, row["uid"].asInt()))
             uids.push_back(row["uid"].asInt());
     }
@@ -50,7 +51,7 @@ void offerSome(const Context& ctx, std::vector<int> uids, std::size_t count, Jso
     }
 }
 
-}
+} // namespace
 
 const char* const kAllySchema = R"(
     CREATE TABLE IF NOT EXISTS allies (
@@ -83,4 +84,4 @@ Json allyTable(const Context& ctx)
                        {ctx.now, ctx.uid, dayNumber(ctx.now)});
 }
 
-}
+} // namespace server

@@ -15,4 +15,4 @@ int rewardAlly(const Context& ctx, int allyUid);
 /// The "user_quest_ally" list: who has come along today.
 Json allyTable(const Context& ctx);
 
-}
+} // namespace server

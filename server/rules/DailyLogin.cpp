@@ -14,7 +14,7 @@ Time loginDay(const World& world, Time time)
     return dayNumber(time - world.rules.dayStartHour * kSecondsPerHour);
 }
 
-}
+} // namespace
 
 bool countLoginDay(const Context& ctx)
 {
@@ -55,4 +55,4 @@ Json loginRewardMap(const World& world)
     return days;
 }
 
-}
+} // namespace server

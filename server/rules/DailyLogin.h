@@ -11,4 +11,4 @@ bool countLoginDay(const Context& ctx);
 /// The "consecutive_login_reward_map" of the user record.
 Json loginRewardMap(const World& world);
 
-}
+} // namespace server

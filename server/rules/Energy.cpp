@@ -13,7 +13,7 @@ void store(const Context& ctx, int points, Time updated)
     ctx.db.run("UPDATE players SET stamina = ?, stamina_updated = ? WHERE uid = ?", {points, updated, ctx.uid});
 }
 
-}
+} // namespace
 
 Energy currentEnergy(const Context& ctx)
 {
@@ -45,4 +45,4 @@ void spendEnergy(const Context& ctx, int points)
     store(ctx, energy.points - points, energy.updated);
 }
 
-}
+} // namespace server

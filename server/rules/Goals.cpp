@@ -27,7 +27,8 @@ const char* const kGoalSchema = R"(
 
 void addGoalProgress(const Context& ctx, GoalTrigger trigger, int amount)
 {
-    const Json tally = ctx.db.value("SELECT tally FROM goal_tallies WHERE uid = ? AND trigger_id = ?", {ctx.uid, trigger});
+    const Json tally =
+        ctx.db.value("SELECT tally FROM goal_tallies WHERE uid = ? AND trigger_id = ?", {ctx.uid, trigger});
     setGoalProgress(ctx, trigger, tally.asInt() + amount);
 }
 
@@ -62,8 +63,9 @@ bool claimGoal(const Context& ctx, int goalId)
 {
     const Goal* goal = ctx.world.goals.find(goalId);
     const bool isClaimed =
-        goal && ctx.db.run("UPDATE reached_goals SET claimed = 1, updated = ? WHERE uid = ? AND goal_id = ? AND NOT claimed",
-                           {timeText(ctx.now), ctx.uid, goalId}) > 0;
+        goal &&
+        ctx.db.run("UPDATE reached_goals SET claimed = 1, updated = ? WHERE uid = ? AND goal_id = ? AND NOT claimed",
+                   {timeText(ctx.now), ctx.uid, goalId}) > 0;
     if (isClaimed)
         grantPrize(ctx, goal->prize);
     return isClaimed;
@@ -80,4 +82,4 @@ Json goalTable(const Context& ctx)
     return ctx.db.rows("SELECT * FROM reached_goals WHERE uid = ?", {ctx.uid});
 }
 
-}
+} // namespace server

@@ -47,4 +47,4 @@ Json itemTable(const Context& ctx)
     return ctx.db.rows("SELECT id, uid, item_id, quantity FROM items WHERE uid = ? ORDER BY item_id", {ctx.uid});
 }
 
-}
+} // namespace server

@@ -105,9 +105,10 @@ Json rewardAllies(const Context& ctx, PlayMode mode, const std::vector<Json>& pa
     return rows;
 }
 
-}
+} // namespace
 
-Json payForClear(const Context& ctx, const Stage& stage, PlayMode mode, const Spoils& spoils, const BattleReport& report)
+Json payForClear(const Context& ctx, const Stage& stage, PlayMode mode, const Spoils& spoils,
+                 const BattleReport& report)
 {
     Payout payout(ctx);
     payout.add(Origin::Clear, stage.clearPrizes);
@@ -133,4 +134,4 @@ Json payForClear(const Context& ctx, const Stage& stage, PlayMode mode, const Sp
         {{"reward_list", payout.list()}, {"loot_user_units", lootUnits}, {"ally_reward_list", allyRewards}});
 }
 
-}
+} // namespace server

@@ -26,6 +26,7 @@ struct Spoils {
 };
 
 /// Records the clear and grants all that it earns. Gives "reward_list", "loot_user_units" and "ally_reward_list".
-Json payForClear(const Context& ctx, const Stage& stage, PlayMode mode, const Spoils& spoils, const BattleReport& report);
+Json payForClear(const Context& ctx, const Stage& stage, PlayMode mode, const Spoils& spoils,
+                 const BattleReport& report);
 
-}
+} // namespace server

@@ -58,9 +58,10 @@ Spoils takeShare(const Context& ctx, const Json& mission, const Stage& stage)
 {
     const Json& hostUid = mission["host_uid"];
     const bool isHost = hostUid.asInt() == ctx.uid;
-    const Json text = isHost ? mission["spoils"]
-                             : ctx.db.value("SELECT spoils FROM battle_shares WHERE host_uid = ? AND uid = ? AND stage_id = ?",
-                                            {hostUid, ctx.uid, stage.id});
+    const Json text =
+        isHost ? mission["spoils"]
+               : ctx.db.value("SELECT spoils FROM battle_shares WHERE host_uid = ? AND uid = ? AND stage_id = ?",
+                              {hostUid, ctx.uid, stage.id});
     if (text.isNull()) {
         require(isHost, kNotStarted);
         return {};
@@ -70,7 +71,7 @@ Spoils takeShare(const Context& ctx, const Json& mission, const Stage& stage)
     return {goodsFrom(spoils["drops"]), goodsFrom(spoils["mini_game"])};
 }
 
-}
+} // namespace
 
 // `battle` and `spoils` are set once the battle is rolled, `rewards` once the mission is paid for. A share's
 // `spoils` are null once the guest has taken them.
@@ -148,4 +149,4 @@ Json completeMission(const Context& ctx, const Stage& stage, const BattleReport&
     return rewards;
 }
 
-}
+} // namespace server

@@ -26,4 +26,4 @@ Json dealBattle(const Context& ctx, const Stage& stage, const std::vector<int>& 
 /// Pays for the mission, as payForClear() does. Asked again, it gives the same lists and pays nothing.
 Json completeMission(const Context& ctx, const Stage& stage, const BattleReport& report);
 
-}
+} // namespace server

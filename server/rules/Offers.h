@@ -10,6 +10,8 @@ extern const char* const kOfferSchema;
 
 /// Starts the countdowns of the offers that clearing this stage unlocks. Each runs once for a player.
 void startOfferCountdowns(const Context& ctx, int stageId);
+/// Lets every countdown run again.
+void resetOfferCountdowns(const Context& ctx);
 /// Refuses an offer whose countdown never started.
 void markOfferViewed(const Context& ctx, const Offer& offer);
 

@@ -39,4 +39,4 @@ Json serverData(const Context& ctx)
     return Json::object({{"server_time", ctx.now}});
 }
 
-}
+} // namespace server

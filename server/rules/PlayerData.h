@@ -10,4 +10,4 @@ Json playerData(const Context& ctx);
 /// The "server" category, from which the client learns how far its clock is off.
 Json serverData(const Context& ctx);
 
-}
+} // namespace server

@@ -32,7 +32,7 @@ const PlayerLevel& highestLevel(const World& world)
     return *std::prev(world.playerLevels.end());
 }
 
-}
+} // namespace
 
 const char* const kProfileSchema = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -151,4 +151,4 @@ void setUnitCapacity(const Context& ctx, int capacity)
     ctx.db.run("UPDATE players SET max_unit = ? WHERE uid = ?", {capacity, ctx.uid});
 }
 
-}
+} // namespace server

@@ -45,4 +45,4 @@ Json holdings(const Context& ctx)
     return tables;
 }
 
-}
+} // namespace server

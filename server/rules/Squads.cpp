@@ -74,7 +74,8 @@ Json leaderUnit(const Context& ctx)
 Json squadTable(const Context& ctx)
 {
     Json table = Json::object();
-    for (Json squad : ctx.db.rows("SELECT id, uid, deck_order FROM squads WHERE uid = ? ORDER BY deck_order", {ctx.uid})) {
+    for (Json squad :
+         ctx.db.rows("SELECT id, uid, deck_order FROM squads WHERE uid = ? ORDER BY deck_order", {ctx.uid})) {
         Json units = Json::object();
         for (const Json& slot : ctx.db.rows(
                  "SELECT slot AS user_unit_order, user_unit_id FROM squad_slots WHERE squad_id = ?", {squad["id"]}))
@@ -85,4 +86,4 @@ Json squadTable(const Context& ctx)
     return table;
 }
 
-}
+} // namespace server

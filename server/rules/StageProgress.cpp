@@ -42,7 +42,7 @@ bool isReached(const World& world, const Map& map, const Stage& stage, const std
            (cleared.contains(stage.id) || place(stage.id) <= place(firstBarrier(world, map, cleared)));
 }
 
-}
+} // namespace
 
 const char* const kStageProgressSchema = R"(
     CREATE TABLE IF NOT EXISTS stage_progress (
@@ -89,7 +89,8 @@ void resetStageProgress(const Context& ctx)
 std::set<int> clearedStages(const Context& ctx, std::optional<PlayMode> mode)
 {
     std::set<int> stageIds;
-    for (const Json& row : ctx.db.rows("SELECT stage_id, mode FROM stage_progress WHERE uid = ? AND clears > 0", {ctx.uid})) {
+    for (const Json& row :
+         ctx.db.rows("SELECT stage_id, mode FROM stage_progress WHERE uid = ? AND clears > 0", {ctx.uid})) {
         if (!mode || row["mode"] == *mode)
             stageIds.insert(row["stage_id"].asInt());
     }
@@ -158,4 +159,4 @@ Json questProgress(const Context& ctx)
     return Json::object({{"quest", stageProgressTable(ctx)}, {"event", eventUnlockTable(ctx)}});
 }
 
-}
+} // namespace server

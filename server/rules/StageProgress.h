@@ -35,4 +35,4 @@ Json eventUnlockTable(const Context& ctx);
 /// Both, as "quest" and "event".
 Json questProgress(const Context& ctx);
 
-}
+} // namespace server

@@ -16,7 +16,7 @@ TutorialStep stepAfter(TutorialStep step)
     return next == kSteps.end() ? TutorialStep::Complete : *next;
 }
 
-}
+} // namespace
 
 const char* const kTutorialSchema = R"(
     CREATE TABLE IF NOT EXISTS seen_lessons (
@@ -58,4 +58,4 @@ Json lessonTable(const Context& ctx)
     return ctx.db.rows("SELECT uid, tutorial_id FROM seen_lessons WHERE uid = ?", {ctx.uid});
 }
 
-}
+} // namespace server

@@ -22,7 +22,7 @@ enum class TutorialStep {
 constexpr int kTutorialStageId = 999100;
 constexpr int kLootChanceLesson = 1200;
 /// Four pages in battle, and the loot chance on the result screen.
-constexpr std::array kLessons{100, 200, 300, 400, kLootChanceLesson};
+inline constexpr std::array kLessons{100, 200, 300, 400, kLootChanceLesson};
 
 extern const char* const kTutorialSchema;
 

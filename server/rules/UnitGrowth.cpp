@@ -42,7 +42,7 @@ void pay(const Context& ctx, const Goods& cost)
         spendItem(ctx, item.itemId, cost.quantity);
 }
 
-}
+} // namespace
 
 bool enhanceUnit(const Context& ctx, int targetId, const std::vector<int>& materialIds)
 {
@@ -64,10 +64,10 @@ bool enhanceUnit(const Context& ctx, int targetId, const std::vector<int>& mater
     const formulas::Boosts boosts = formulas::reachedBoosts(tables, target, materials);
 
     setUnitLevel(ctx, targetId, progress.level);
-    ctx.db.run("UPDATE units SET unit_exp = unit_exp + ?1, unit_levelup_exp = ?1, boost_hp = ?2, boost_attack = ?3, "
-               "boost_speed = ?4, loot = ?5 WHERE id = ?6",
-               {leftOver, boosts.hp, boosts.attack, boosts.speed, formulas::reachedLoot(tables, target, materials),
-                targetId});
+    ctx.db.run(
+        "UPDATE units SET unit_exp = unit_exp + ?1, unit_levelup_exp = ?1, boost_hp = ?2, boost_attack = ?3, "
+        "boost_speed = ?4, loot = ?5 WHERE id = ?6",
+        {leftOver, boosts.hp, boosts.attack, boosts.speed, formulas::reachedLoot(tables, target, materials), targetId});
     addGoalProgress(ctx, GoalTrigger::Enhancements);
     return overload != nullptr;
 }
@@ -86,4 +86,4 @@ void morphUnit(const Context& ctx, int userUnitId)
     addToCollection(ctx, kind.morphsInto);
 }
 
-}
+} // namespace server

@@ -15,4 +15,4 @@ bool enhanceUnit(const Context& ctx, int targetId, const std::vector<int>& mater
 /// Turns a unit of the highest level into its next form, at level 1. It keeps its id, boosts, loot and lock.
 void morphUnit(const Context& ctx, int userUnitId);
 
-}
+} // namespace server

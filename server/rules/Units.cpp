@@ -18,7 +18,7 @@ Time nextObtainedTime(const Context& ctx)
     return std::max(ctx.now, ctx.db.value("SELECT max(obtained) + 1 FROM units WHERE uid = ?", {ctx.uid}).asInt64());
 }
 
-}
+} // namespace
 
 const char* const kUnitSchema = R"(
     CREATE TABLE IF NOT EXISTS units (
@@ -55,10 +55,10 @@ int grantUnit(const Context& ctx, int unitId, int level)
 {
     const UnitKind& kind = required(ctx.world.units.find(unitId), "There is no such unit.");
     const Stats& boost = kind.initialBoost;
-    const int id = ctx.db.insert("INSERT INTO units (uid, unit_id, boost_hp, boost_attack, boost_speed, loot, obtained) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                 {ctx.uid, unitId, boost.hp, boost.attack, boost.speed, kind.initialLoot,
-                                  nextObtainedTime(ctx)});
+    const int id =
+        ctx.db.insert("INSERT INTO units (uid, unit_id, boost_hp, boost_attack, boost_speed, loot, obtained) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {ctx.uid, unitId, boost.hp, boost.attack, boost.speed, kind.initialLoot, nextObtainedTime(ctx)});
     setUnitLevel(ctx, id, level);
     addToCollection(ctx, unitId);
     return id;
@@ -147,4 +147,4 @@ Json collectionTable(const Context& ctx)
     return ctx.db.rows("SELECT uid, unit_id FROM collection WHERE uid = ?", {ctx.uid});
 }
 
-}
+} // namespace server

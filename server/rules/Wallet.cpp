@@ -29,7 +29,7 @@ Purse purseOf(Currency currency)
             "You do not have enough credits."};
 }
 
-}
+} // namespace
 
 int balance(const Context& ctx, Currency currency)
 {
@@ -53,4 +53,4 @@ void spend(const Context& ctx, Currency currency, int amount)
     setBalance(ctx, currency, held - amount);
 }
 
-}
+} // namespace server
