@@ -13,13 +13,14 @@ namespace server {
 
 class Api;
 class Interference;
+class Relay;
 class StaticFiles;
 
 /// What a test can do to a running server; none of it can be reached over the network. Any thread may
 /// call. Paths are those of the web API ("quest/stage_complete") or of a static file ("version.manifest").
 class Controls {
 public:
-    Controls(Api& api, Interference& interference, StaticFiles& staticFiles, std::function<void()> openStaging);
+    Controls(Api& api, Interference& interference, StaticFiles& staticFiles, Relay& relay, std::function<void()> openStaging);
 
     /// `clock` gives seconds since 1970 and is called on the server's threads.
     void setClock(std::function<Time()> clock);
@@ -46,6 +47,9 @@ public:
     /// The next request for the path is carried out, but its connection is closed without an answer.
     void dropNext(const std::string& path);
 
+    /// Has levers of its own for the co-op sockets (coop/Relay.h).
+    Relay& relay() const { return relay_; }
+
     /// How many requests for the path have come over the network, and how many of any path to staging.
     int requestCount(const std::string& path) const;
     int stagingRequestCount() const;
@@ -68,6 +72,7 @@ private:
     Api& api_;
     Interference& interference_;
     StaticFiles& staticFiles_;
+    Relay& relay_;
     std::function<void()> openStaging_;
 };
 

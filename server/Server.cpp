@@ -2,6 +2,7 @@
 
 #include "server/Controls.h"
 #include "server/api/Api.h"
+#include "server/coop/Relay.h"
 #include "server/core/FileLock.h"
 #include "server/core/Files.h"
 #include "server/core/Secrets.h"
@@ -70,7 +71,7 @@ struct Server::Parts {
           api(options.worldFolder, options.dataFolder / "players.sqlite",
               accountKeyIn(options.dataFolder / "account.key"), options.debug),
           staticFiles(options.dataFolder / "static"),
-          controls(api, interference, staticFiles, [this] { openStaging(); })
+          relay(api.services().rooms, options.debug), controls(api, interference, staticFiles, relay, [this] { openStaging(); })
     {
         live = options.port != 0 ? listen(options.port, false) : listenOnRememberedPort();
         writePrivateFile(portFile(), std::to_string(live->port()));
@@ -86,7 +87,7 @@ struct Server::Parts {
     {
         try {
             return std::make_unique<Listener>(options.host, port, tls,
-                                              new Site(api, staticFiles, interference, isStaging));
+                                              new Site(api, staticFiles, relay, interference, isStaging));
         } catch (const Poco::Exception& error) {
             throw StartError("cannot listen on " + address(options.host, port) + ": " + error.message());
         }
@@ -135,6 +136,7 @@ struct Server::Parts {
     Poco::Net::Context::Ptr tls;
     Api api;
     StaticFiles staticFiles;
+    Relay relay;
     Interference interference;
     Controls controls;
     // Last, so that they stop before anything that their handlers use goes away.

@@ -1,5 +1,6 @@
 #include "server/api/Routes.h"
 
+#include "server/coop/LobbyHandlers.h"
 #include "server/handlers/AccountHandlers.h"
 #include "server/handlers/DebugHandlers.h"
 #include "server/handlers/QuestHandlers.h"
@@ -66,6 +67,12 @@ constexpr Route kRoutes[] = {
     {Post, "quest/continue", handlers::continueBattle},
     {Post, "quest/stage_complete", handlers::completeStage},
     {Post, "tracking/quest_stage", handlers::trackStage},
+
+    {Get, "multiplayer/lobby", lobby::find},
+    {Post, "multiplayer/lobby", lobby::open},
+    {Post, "multiplayer/join_private", lobby::joinPrivate},
+    {Post, "multiplayer/join_public", lobby::joinPublic},
+    {Post, "multiplayer/close_lobby", lobby::close},
 
     {Post, "shop/summon", handlers::summon},
     {Post, "shop/stamina_recover", handlers::recoverStamina},

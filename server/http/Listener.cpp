@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -50,12 +51,15 @@ Listener::~Listener()
     stopping_ = true;
     shutdown(socket_.impl()->sockfd(), SHUT_RDWR);
     acceptor_.join();
-    for (Connection& connection : connections_)
-        shutdown(connection.descriptor, SHUT_RDWR);
-    for (Connection& connection : connections_) {
-        connection.thread.join();
-        close(connection.descriptor);
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const Connection& connection : connections_) {
+            if (connection.descriptor >= 0)
+                shutdown(connection.descriptor, SHUT_RDWR);
+        }
     }
+    for (Connection& connection : connections_)
+        connection.thread.join();
 }
 
 void Listener::acceptConnections()
@@ -89,8 +93,8 @@ void Listener::acceptOne()
     connection.thread = std::thread([this, &connection, socket = std::move(socket)]() mutable {
         serve(*socket);
         socket.reset();
-        shutdown(connection.descriptor, SHUT_RDWR);
-        connection.finished = true;
+        const std::scoped_lock lock(mutex_);
+        close(std::exchange(connection.descriptor, -1));
     });
 }
 
@@ -105,11 +109,11 @@ void Listener::serve(const Poco::Net::StreamSocket& socket)
 
 void Listener::reapFinished()
 {
+    const std::scoped_lock lock(mutex_);
     connections_.remove_if([](Connection& connection) {
-        if (!connection.finished)
+        if (connection.descriptor >= 0)
             return false;
         connection.thread.join();
-        close(connection.descriptor);
         return true;
     });
 }

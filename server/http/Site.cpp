@@ -1,6 +1,7 @@
 #include "server/http/Site.h"
 
 #include "server/api/Api.h"
+#include "server/coop/Relay.h"
 #include "server/http/Interference.h"
 #include "server/http/StaticFiles.h"
 
@@ -45,6 +46,13 @@ ApiRequest splitUri(const HTTPRequest& request, std::string_view root)
     const std::string rest = request.getURI().substr(root.size());
     const std::size_t mark = rest.find('?');
     return {.path = rest.substr(0, mark), .form = mark == std::string::npos ? "" : rest.substr(mark + 1)};
+}
+
+std::string sessionCookie(const HTTPRequest& request)
+{
+    Poco::Net::NameValueCollection cookies;
+    request.getCookies(cookies);
+    return cookies.has(kCookieName) ? cookies.get(kCookieName) : std::string();
 }
 
 /// Nothing when the body is too long.
@@ -92,8 +100,8 @@ void serveNotFound(HTTPServerRequest& request, HTTPServerResponse& response)
 
 } // namespace
 
-Site::Site(Api& api, StaticFiles& staticFiles, Interference& interference, bool isStaging)
-    : api_(api), staticFiles_(staticFiles), interference_(interference), isStaging_(isStaging)
+Site::Site(Api& api, StaticFiles& staticFiles, Relay& relay, Interference& interference, bool isStaging)
+    : api_(api), staticFiles_(staticFiles), relay_(relay), interference_(interference), isStaging_(isStaging)
 {
 }
 
@@ -105,6 +113,8 @@ Poco::Net::HTTPRequestHandler* Site::createRequestHandler(const Request& request
         return new FunctionHandler(std::bind_front(&Site::serveApi, this));
     if (isGet && request.getURI().starts_with(kStaticRoot))
         return new FunctionHandler(std::bind_front(&Site::serveStaticFile, this));
+    if (isGet && request.getURI().starts_with(Relay::kPathPrefix))
+        return new FunctionHandler(std::bind_front(&Site::serveRelay, this));
     return new FunctionHandler(serveNotFound);
 }
 
@@ -139,11 +149,9 @@ void Site::serveStaticFile(Request& request, Response& response)
     send(request, response, interference_.pass(call, fetch), "application/octet-stream");
 }
 
-std::string sessionCookie(const HTTPRequest& request)
+void Site::serveRelay(Request& request, Response& response)
 {
-    Poco::Net::NameValueCollection cookies;
-    request.getCookies(cookies);
-    return cookies.has(kCookieName) ? cookies.get(kCookieName) : std::string();
+    relay_.serve(request, response, api_.playerOfSession(sessionCookie(request)));
 }
 
 } // namespace server

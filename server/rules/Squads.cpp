@@ -38,8 +38,6 @@ void placeInSquad(const Context& ctx, int order, int slot, int userUnitId)
 
 void useSquad(const Context& ctx, int order)
 {
-    const Json members = ctx.db.value("SELECT count(*) FROM squad_slots WHERE squad_id = ?", {squadIdAt(ctx, order)});
-    require(members.asInt() == kSquadSize, "That squad is not full.");
     ctx.db.run("UPDATE players SET deck_in_use = ? WHERE uid = ?", {order, ctx.uid});
 }
 
@@ -66,7 +64,7 @@ Json leaderUnit(const Context& ctx)
 {
     const Json id = ctx.db.value("SELECT user_unit_id FROM players JOIN squads USING (uid) "
                                  "JOIN squad_slots ON squad_id = squads.id "
-                                 "WHERE uid = ? AND deck_order = deck_in_use ORDER BY slot",
+                                 "WHERE uid = ? AND deck_order IN (deck_in_use, 0) ORDER BY deck_order DESC, slot",
                                  {ctx.uid});
     return findUnit(ctx, id.asInt());
 }
