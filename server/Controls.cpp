@@ -7,8 +7,10 @@
 
 namespace server {
 
-Controls::Controls(Api& api, Interference& interference, StaticFiles& staticFiles, Relay& relay, std::function<void()> openStaging)
-    : api_(api), interference_(interference), staticFiles_(staticFiles), relay_(relay), openStaging_(std::move(openStaging))
+Controls::Controls(Api& api, Interference& interference, StaticFiles& staticFiles, Relay& relay,
+                   std::function<void()> openStaging)
+    : api_(api), interference_(interference), staticFiles_(staticFiles), relay_(relay),
+      openStaging_(std::move(openStaging))
 {
 }
 

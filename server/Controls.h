@@ -20,7 +20,8 @@ class StaticFiles;
 /// call. Paths are those of the web API ("quest/stage_complete") or of a static file ("version.manifest").
 class Controls {
 public:
-    Controls(Api& api, Interference& interference, StaticFiles& staticFiles, Relay& relay, std::function<void()> openStaging);
+    Controls(Api& api, Interference& interference, StaticFiles& staticFiles, Relay& relay,
+             std::function<void()> openStaging);
 
     /// `clock` gives seconds since 1970 and is called on the server's threads.
     void setClock(std::function<Time()> clock);

@@ -70,8 +70,8 @@ struct Server::Parts {
           tls(authority.contextFor(publicName(options.host))),
           api(options.worldFolder, options.dataFolder / "players.sqlite",
               accountKeyIn(options.dataFolder / "account.key"), options.debug),
-          staticFiles(options.dataFolder / "static"),
-          relay(api.services().rooms, options.debug), controls(api, interference, staticFiles, relay, [this] { openStaging(); })
+          staticFiles(options.dataFolder / "static"), relay(api.services().rooms, options.debug),
+          controls(api, interference, staticFiles, relay, [this] { openStaging(); })
     {
         live = options.port != 0 ? listen(options.port, false) : listenOnRememberedPort();
         writePrivateFile(portFile(), std::to_string(live->port()));
