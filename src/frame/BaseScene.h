@@ -41,6 +41,8 @@ public:
     virtual Screen getScreenId() const { return static_cast<Screen>(getTag()); }
 
     void onExit() override;
+    /// Shows the player's data anew, on the screens that show any.
+    virtual void refreshScene() {}
 
     // Blocking and dimming
 

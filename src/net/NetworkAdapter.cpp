@@ -13,10 +13,15 @@ NetworkAdapter& NetworkAdapter::instance()
 void NetworkAdapter::request(const std::string& path, const std::string& method, const RequestParams& params,
                              SuccessCallback success, ErrorCallback error, bool useCache, bool immediate)
 {
-    HttpClient::instance().request(path, method, params, std::move(success), std::move(error), useCache, immediate);
+    client().request(path, method, params, std::move(success), std::move(error), useCache, immediate);
 }
 
 void NetworkAdapter::clearCache(const std::string& path, const std::string& method, const RequestParams& params)
 {
-    HttpClient::instance().clearCache(path, method, params);
+    client().clearCache(path, method, params);
+}
+
+NetworkClient& NetworkAdapter::client() const
+{
+    return client_ ? *client_ : HttpClient::instance();
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class NetworkClient;
+
 /// The one entrance for web API calls. Most code goes through NetworkRequest, which knows the paths and parameters.
 class NetworkAdapter {
 public:
@@ -16,4 +18,12 @@ public:
 
     /// Forgets the cached answer of a call.
     void clearCache(const std::string& path, const std::string& method, const RequestParams& params);
+
+    /// Puts another client, not owned, in place of the HTTP one until it is called with null. For tests.
+    void setClient(NetworkClient* client) { client_ = client; }
+
+private:
+    NetworkClient& client() const;
+
+    NetworkClient* client_ = nullptr;
 };

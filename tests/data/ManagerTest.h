@@ -7,7 +7,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Workers.h"
 #include "engine/scene/Director.h"
-#include "frame/Screen.h"
+#include "frame/BaseScene.h"
 #include "net/ManagerRequest.h"
 #include "platform/StaticMethods.h"
 #include "tests/platform/PlatformTest.h"
@@ -64,16 +64,12 @@ protected:
         return [this](const Status& status) { codes.push_back(status.code); };
     }
 
-    template <typename Content = eng::Layer>
-    static Content* runScreen(Screen screen)
+    static BaseScene* runScreen(Screen id)
     {
-        auto* content = Content::create();
-        content->setTag(toTag(screen));
-        auto* scene = eng::Scene::create();
-        scene->addChild(content);
-        eng::director().replaceScene(scene);
+        BaseScene* screen = BaseScene::create();
+        eng::director().replaceScene(sceneOf(screen, id));
         eng::director().step(0);
-        return content;
+        return screen;
     }
 
     /// Sends the calls of one method of the analytics service to `calls`.

@@ -27,12 +27,14 @@ TEST_F(TutorialManagerTest, EachNextStepOpensItsScreen)
         int next;
         const char* screen;
         int pushed;
-    } cases[] = {{2000, "title", 0}, {5000, "home", 1},  {6000, "enhancement", 0}, {7000, "morph", 0},
-                 {8000, "units", 0}, {9000, "squad", 0}, {99999, "", 0}};
+    } cases[] = {{2000, "title", 0}, {5000, "home", 1},  {6000, "enhancement", 0},
+                 {7000, "morph", 0}, {8000, "units", 0}, {9000, "squad", 0},
+                 {99999, "", 0}};
     TutorialManager tutorial;
     tutorial.setCurrentStep(ForcedTutorialId::Enrolment);
     for (const auto& c : cases) {
-        tutorial.loadForcedTutorialStepData(ValueMap{{"row", ValueMap{{"completed_step", 1000}, {"next_step", c.next}}}});
+        tutorial.loadForcedTutorialStepData(
+            ValueMap{{"row", ValueMap{{"completed_step", 1000}, {"next_step", c.next}}}});
         opened.clear();
         const int depth = eng::director().getStackDepth();
         tutorial.goToNextTutorialStep();

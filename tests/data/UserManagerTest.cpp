@@ -30,11 +30,8 @@ TEST_F(UserManagerTest, ReconcilesTheIdentityAndKeepsThePasswordOnlyInTheAccount
     const struct {
         std::string propertyUuid, propertyPassword, storeUuid, storePassword, uuid, password;
     } cases[] = {
-        {"", "", "", "", "", ""},
-        {"", "", "s", "sp", "s", "sp"},
-        {"p", "pp", "", "", "p", "pp"},
-        {"p", "pp", "s", "sp", "p", "pp"},
-        {"p", "", "s", "sp", "p", "sp"},
+        {"", "", "", "", "", ""},          {"", "", "s", "sp", "s", "sp"},  {"p", "pp", "", "", "p", "pp"},
+        {"p", "pp", "s", "sp", "p", "pp"}, {"p", "", "s", "sp", "p", "sp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -97,8 +94,8 @@ TEST_F(UserManagerTest, ALoginDayRunsFromTheStartHour)
         int previous, now;
         bool isNew;
     } cases[] = {
-        {3 * HOUR, 5 * HOUR - 1, false},    {3 * HOUR, 5 * HOUR, true},           {5 * HOUR, DAY + 5 * HOUR - 1, false},
-        {5 * HOUR, DAY + 5 * HOUR, true},   {3 * HOUR, -DAY + 5 * HOUR, false},   {3 * HOUR, -DAY + 5 * HOUR - 1, true},
+        {3 * HOUR, 5 * HOUR - 1, false},  {3 * HOUR, 5 * HOUR, true},         {5 * HOUR, DAY + 5 * HOUR - 1, false},
+        {5 * HOUR, DAY + 5 * HOUR, true}, {3 * HOUR, -DAY + 5 * HOUR, false}, {3 * HOUR, -DAY + 5 * HOUR - 1, true},
     };
     for (const auto& c : cases) {
         userManager().setUserData(

@@ -1,7 +1,6 @@
 #include "data/notification/NotificationManager.h"
 
 #include "data/DataManager.h"
-#include "data/RunningScreen.h"
 #include "data/Tables.h"
 #include "data/user/PlayerSwitch.h"
 #include "data/user/UserManager.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "frame/NativeBridge.h"
+#include "frame/Navigation.h"
 #include "frame/Util.h"
 
 #include <algorithm>
@@ -87,8 +87,8 @@ void NotificationManager::setXPExpeditionNotification(bool on)
 
 bool NotificationManager::isValidSceneForNotification() const
 {
-    return director().getRunningScene() &&
-           !isAnyScreenRunning({Screen::Enroll, Screen::Start, Screen::Maintenance, Screen::LeaderSelect});
+    const auto startUpScreens = {Screen::Enroll, Screen::Start, Screen::Maintenance, Screen::LeaderSelect};
+    return director().getRunningScene() && std::ranges::none_of(startUpScreens, isScreenRunning);
 }
 
 void NotificationManager::handleApplicationDidEnterBackground()

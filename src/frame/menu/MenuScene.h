@@ -58,7 +58,7 @@ public:
     void setActiveBackButton(bool active);
 
     /// Brings the header up to date; screens extend it. Also runs shortly after a return to the foreground.
-    virtual void refreshScene();
+    void refreshScene() override;
     virtual void enableHeaderRefresh(bool enable) { headerRefreshEnabled = enable; }
     virtual void runFooterAnimation();
 

@@ -1,0 +1,52 @@
+#include "data/DataManager.h"
+
+#include "data/user/UserManager.h"
+#include "tests/data/ManagerTest.h"
+
+using eng::ValueMap;
+using DataUpdatesTest = ManagerTest;
+
+TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsStale)
+{
+    constexpr int IN_TUTORIAL = 9000, PAST_TUTORIAL = 99999;
+    constexpr int LOADED = 3, NEWER = 4;
+    const struct {
+        const char* name;
+        Screen screen;
+        int step, secondsAway, serverVersion;
+        bool force, checksVersion, asks;
+    } cases[] = {
+        {"half an hour", Screen::Home, PAST_TUTORIAL, 1800, NEWER, false, false, false},
+        {"longer", Screen::Home, PAST_TUTORIAL, 1801, NEWER, false, true, true},
+        {"longer, same version", Screen::Home, PAST_TUTORIAL, 1801, LOADED, false, true, false},
+        {"clock set back", Screen::Home, PAST_TUTORIAL, -1801, NEWER, false, true, true},
+        {"new day", Screen::Home, PAST_TUTORIAL, DAY, LOADED, false, false, true},
+        {"new day in the tutorial", Screen::Home, IN_TUTORIAL, DAY, LOADED, false, true, false},
+        {"in battle", Screen::Quest, PAST_TUTORIAL, DAY, NEWER, false, false, false},
+        {"on the title", Screen::Start, PAST_TUTORIAL, DAY, NEWER, false, false, false},
+        {"forced", Screen::Start, PAST_TUTORIAL, 0, NEWER, true, true, true},
+    };
+    server.answer("data/version", ValueMap{{"version", LOADED}});
+    dataManager().fetchVersion([](const auto&) {});
+    settle();
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Clock::freezeAt(NOON);
+        userManager().setUserData(
+            ValueMap{{"previous_daily_login_timestamp", NOON},
+                     {"tutorial_step", c.step},
+                     {"tutorial_step_map", ValueMap{{"row", ValueMap{{"completed_step", c.step}}}}}});
+        const BaseScene* screen = runScreen(c.screen);
+        server.answer("data/version", ValueMap{{"version", c.serverVersion}});
+        server.calls.clear();
+
+        dataManager().recordCurrentTime();
+        eng::Clock::freezeAt(NOON + c.secondsAway);
+        dataManager().checkUpdates(c.force);
+
+        EXPECT_EQ(server.countCalls("data/version"), c.checksVersion);
+        EXPECT_EQ(screen->getMessageDialog() != nullptr, c.asks);
+        EXPECT_EQ(dataManager().getDataVersion(), LOADED);
+    }
+}
