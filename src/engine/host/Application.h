@@ -14,6 +14,9 @@ public:
 
     /// Launches, turns frames until the window is closed, shuts the engine down and returns the exit code.
     int run();
+    /// What minimising and restoring the window do.
+    void enterBackground();
+    void enterForeground();
 };
 
 /// Ends the scenes, the background threads and the sound, in the order that is safe at any moment.

@@ -51,6 +51,8 @@ public:
     void withScissor(const Rect& world, const std::function<void()>& content);
     /// Draws `content` only where `stencil` draws geometry, and inside the clips already in force.
     void withStencil(const std::function<void()>& stencil, const std::function<void()>& content);
+    /// False when a rectangle of the screen lies wholly outside the scissor, so that drawing it would be wasted.
+    bool canShow(const Rect& world) const { return scissor_.intersects(world); }
     /// Has a node drawn after the whole tree.
     void drawLast(Node* node, const Transform& toWorld, float globalZ);
 

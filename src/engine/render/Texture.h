@@ -21,6 +21,8 @@ public:
     Size pixelSize() const { return {width_, height_}; }
     /// In points.
     Size size() const;
+    /// A rectangle in points from the top left, as texture coordinates.
+    Rect fractionOf(const Rect& points) const;
     /// The name that the file was asked for by; empty for other textures.
     const std::string& name() const { return name_; }
     unsigned id() const { return id_; }
