@@ -26,6 +26,7 @@
 #include "frame/Util.h"
 #include "net/NetworkRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace eng;
@@ -73,6 +74,11 @@ DataManager::~DataManager() = default;
 std::time_t DataManager::getServerTime() const
 {
     return Clock::now() + serverTimeOffset;
+}
+
+int DataManager::secondsUntil(std::time_t serverTime) const
+{
+    return static_cast<int>(std::max<std::time_t>(serverTime - getServerTime(), 0));
 }
 
 void DataManager::loadServerTimeOffset(const Value& server)

@@ -60,6 +60,8 @@ public:
     int getServerTimeOffset() const { return serverTimeOffset; }
     /// The device clock corrected by the offset, in seconds since 1970.
     std::time_t getServerTime() const;
+    /// The countdown to a moment on the server's clock; never below 0.
+    int secondsUntil(std::time_t serverTime) const;
     void loadServerTimeOffset(const eng::Value& server);
 
     void fetchVersion(ManagerRequest::DataCallback<int> onVersion);

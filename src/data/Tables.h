@@ -22,6 +22,13 @@ auto readRows(const eng::Value& rows, Read read)
     return records;
 }
 
+/// The enumerator with the value's number, which need not be one that has a name.
+template <typename Enum>
+Enum asEnum(const eng::Value& value)
+{
+    return static_cast<Enum>(value.asInt());
+}
+
 inline std::vector<int> readInts(const eng::Value& list)
 {
     return readRows(list, &eng::Value::asInt);

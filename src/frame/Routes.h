@@ -4,11 +4,11 @@
 #include <string>
 
 namespace eng {
-class Node;
 class Scene;
 } // namespace eng
 
 class BaseScene;
+class UnitSprite;
 
 /// The few calls that lower layers make to the screens above them. The application fills the table at launch
 /// (app/Wiring.cpp); a test fills the entries that it reaches.
@@ -35,7 +35,7 @@ struct Routes {
     std::function<void(BaseScene* screen)> showLoginReward;
 
     /// The icon widget of a master unit.
-    std::function<eng::Node*(int unitId)> unitSprite;
+    std::function<UnitSprite*(int unitId)> unitSprite;
 
     /// Reports a screen's tracking name to analytics.
     std::function<void(const std::string& name)> trackScene = [](const std::string&) {};

@@ -9,6 +9,7 @@
 #include "engine/core/Value.h"
 #include "net/ManagerRequest.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ public:
     void postQuestAttempt(int stageId, QuestMode mode, ManagerRequest::StatusCallback onDone);
     /// A co-op guest's attempt, which costs no energy.
     void postQuestAttemptWithoutStamina(int stageId, int hostUid, ManagerRequest::StatusCallback onDone);
-    void postQuestUnlockEvent(EventType type, ManagerRequest::DataCallback<eng::ValueMap> onDone);
+    void postQuestUnlockEvent(EventType type, ManagerRequest::DataCallback<eng::Value> onDone);
     /// The same allies are offered until the stage has been started or `clearQuestAlly` is called.
     void getQuestAllies(int stageId, ManagerRequest::DataCallback<std::vector<QuestAllyData>> onDone);
     static void clearQuestAlly(int stageId);
@@ -161,15 +162,19 @@ public:
                            ManagerRequest::DataCallback<QuestCompleteRewardData> onDone);
 
 private:
-    void loadMap(const eng::ValueList& rows);
-    void loadQuestEvent(const eng::ValueList& rows);
-    void loadQuestEventUnit(const eng::ValueList& rows);
+    using EventFilter = std::function<bool(const QuestEventData&)>;
+
+    void loadMap(const eng::Value& rows);
+    void loadQuestEvent(const eng::Value& rows);
+    void loadQuestEventUnit(const eng::Value& rows);
     void loadProgress(const eng::Value& progress);
+    void requestProgress(bool immediate, ManagerRequest::StatusCallback onDone);
     QuestAllyData loadQuestAlly(const eng::Value& row) const;
 
-    const QuestMapData& questMap(int mapId) const;
     bool isEventOn(const QuestEventData& event) const;
+    std::vector<QuestMapData> activeEventMaps(const EventFilter& isWanted) const;
     std::vector<int> clearedMapIds() const;
+    void placeMatchingEvents(int mapId, std::vector<QuestMapData>& unplaced, std::vector<QuestMapData>& list) const;
 
     std::vector<QuestMapData> maps;
     std::map<int, std::vector<UserQuestData>> userQuests; ///< By map id.

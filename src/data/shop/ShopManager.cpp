@@ -177,7 +177,7 @@ UserSaleItemCountdownData ShopManager::getUserSaleCountdownBySaleItemId(int sale
 
 int ShopManager::getSaleItemExpireCountdown(const UserSaleItemCountdownData& countdown) const
 {
-    return static_cast<int>(std::max<std::time_t>(countdown.expiredTimestamp - dataManager().getServerTime(), 0));
+    return dataManager().secondsUntil(countdown.expiredTimestamp);
 }
 
 bool ShopManager::isFirstTimeSpender(const AppsStoreProduct& product) const

@@ -31,7 +31,7 @@ public:
     using StatMap = std::map<StatType, int>;
     /// True when the first unit goes before the second.
     using UnitOrder = std::function<bool(const UserUnit&, const UserUnit&)>;
-    using AnswerCallback = ManagerRequest::DataCallback<eng::ValueMap>;
+    using AnswerCallback = ManagerRequest::DataCallback<eng::Value>;
 
     UnitManager();
     UnitManager(const UnitManager&) = delete;
@@ -178,22 +178,22 @@ private:
     /// What an order sorts by first, smallest first.
     using SortKey = long long (*)(const UserUnit&, const UnitInfo&);
 
-    void setUnitInfo(const eng::ValueList& rows);
-    void setBonusUnit(const eng::ValueList& rows);
-    void setEnhancementCost(const eng::ValueList& rows);
-    void setBaseExp(const eng::ValueList& rows);
-    void setEnhancementStats(const eng::ValueList& rows);
-    void setEnhancementOverload(const eng::ValueList& rows);
-    void setLevelupExp(const eng::ValueList& rows);
+    void setUnitInfo(const eng::Value& rows);
+    void setBonusUnit(const eng::Value& rows);
+    void setEnhancementCost(const eng::Value& rows);
+    void setBaseExp(const eng::Value& rows);
+    void setEnhancementStats(const eng::Value& rows);
+    void setEnhancementOverload(const eng::Value& rows);
+    void setLevelupExp(const eng::Value& rows);
     void setExpBonusRate(float rate) { growth_.expBonusRate = rate; }
-    void setUnitEvolution(const eng::ValueList& rows);
-    void setUnitEvolutionRequirement(const eng::ValueList& rows);
-    void setUnitWeakSpot(const eng::ValueList& rows);
-    void setUnitSpeedConfiguration(const eng::ValueList& rows);
-    void setSkillComponentInfo(const eng::ValueList& rows);
-    void setSkillInfo(const eng::ValueList& skills, const eng::ValueList& skillMap);
+    void setUnitEvolution(const eng::Value& rows);
+    void setUnitEvolutionRequirement(const eng::Value& rows);
+    void setUnitWeakSpot(const eng::Value& rows);
+    void setUnitSpeedConfiguration(const eng::Value& rows);
+    void setSkillComponentInfo(const eng::Value& rows);
+    void setSkillInfo(const eng::Value& skills, const eng::Value& skillMap);
 
-    const UnitInfo& unitInfo(int unitId) const;
+    int unitIdOf(int userUnitId) const;
     UnitOrder orderBy(SortKey key) const;
     formulas::GrowingUnit growingUnit(int userUnitId) const;
     formulas::Materials growingUnits(const MaterialIds& materials) const;
