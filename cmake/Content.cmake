@@ -16,3 +16,8 @@ add_custom_target(assets
     DEPENDS ${content}/node_modules/.package-lock.json
     USES_TERMINAL)
 add_dependencies(assets world)
+
+enable_testing()
+foreach(suite coverage formats sound)
+    add_test(NAME content.${suite} COMMAND node ${content}/test/${suite}.test.mjs)
+endforeach()

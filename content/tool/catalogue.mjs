@@ -7,12 +7,18 @@ import { Folder } from './folder.mjs';
 import { contentDir, sourcesIn } from './paths.mjs';
 import { stringTables } from './strings.mjs';
 
+// The code that each renderer runs: folders and files of content/.
+const RENDERER_CODE = {
+  picture: ['tool/render/picture/'],
+  sound: ['tool/render/sound/', 'tool/ffmpeg.mjs'],
+  video: ['tool/render/', 'tool/ffmpeg.mjs'],
+};
 const rendererVersions = new Map();
 
 /** Changes whenever a renderer's code or a library does, so that stale files are never reused. */
 function versionOf(renderer) {
   if (!rendererVersions.has(renderer)) {
-    const files = ['package-lock.json', ...sourcesIn(`tool/render/${renderer}`)];
+    const files = ['package-lock.json', ...sourcesIn('tool').filter((file) => RENDERER_CODE[renderer].some((start) => file.startsWith(start)))];
     rendererVersions.set(renderer, hashOf(...files.map((file) => fs.readFileSync(path.join(contentDir, file)))));
   }
   return rendererVersions.get(renderer);

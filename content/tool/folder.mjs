@@ -4,6 +4,8 @@ import { art } from '../kit/svg.mjs';
 import { compileMovie } from './movie.mjs';
 import { compileParticles } from './particles.mjs';
 
+const soundRecipe = (voices, options) => ({ ...options, voices: [voices].flat(Infinity).filter(Boolean) });
+
 export class Folder {
   /** `add` receives each asset: its `path`, and either its `data` or a `renderer` with its `input`. */
   constructor(location, add) {
@@ -34,6 +36,18 @@ export class Folder {
     const texture = `${path.basename(name, '.plist')}_particle.png`;
     this.file(name, compileParticles(texture, emitter));
     this.in(path.dirname(name)).picture(texture, emitter.art);
+  }
+
+  /** An MP3 of the voices. Options: `room` (seconds of reverberation), `loop` (its length in seconds), `loudness`. */
+  sound(name, voices, options = {}) {
+    this.add({ path: this.pathOf(name), renderer: 'sound', input: JSON.stringify(soundRecipe(voices, options)) });
+  }
+
+  /** An MP4 of one movie label, on black, with the voices as its soundtrack. */
+  video(name, width, height, label, voices, options = {}) {
+    const { data, textures } = compileMovie(name, width, height, { label });
+    const recipe = { movie: data, drawings: textures.map((texture) => texture.art.svg), sound: soundRecipe(voices, options) };
+    this.add({ path: this.pathOf(name), renderer: 'video', input: JSON.stringify(recipe) });
   }
 
   /** A file with exactly these bytes. */

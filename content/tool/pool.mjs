@@ -7,6 +7,8 @@ import { isCached } from './cache.mjs';
 const PROGRESS_INTERVAL_MS = 2000;
 const CRASH = 'the renderer crashed (is a filtered, clipped or faded shape far outside the picture?)';
 
+const effortOf = ({ renderer, input }) => (renderer === 'video' ? Number.MAX_SAFE_INTEGER : input.length);
+
 class Worker {
   /** Resolves to null, or to what went wrong. */
   async render(asset) {
@@ -39,9 +41,9 @@ class Worker {
 /** Returns the faults met. */
 export async function renderMissing(assets) {
   const missing = assets.filter((asset) => asset.renderer && !isCached(asset.hash));
-  // The longest recipes go first, so that no core is left with a slow one at the end.
+  // The slowest go first, so that no core is left with one of them at the end.
   const queue = [...new Map(missing.map((asset) => [asset.hash, asset])).values()]
-    .sort((a, b) => a.input.length - b.input.length);
+    .sort((a, b) => effortOf(a) - effortOf(b));
   const total = queue.length;
   const faults = [];
   const progress = setInterval(() => console.log(`content: rendering ${total - queue.length}/${total}`), PROGRESS_INTERVAL_MS);
