@@ -80,14 +80,6 @@ struct Relay::Player {
 
 Relay::Relay(Rooms& rooms, bool debug) : rooms_(rooms), debug_(debug) {}
 
-Relay::~Relay()
-{
-    // The sockets' threads need the lock to finish, so they are joined after it is let go.
-    std::list<std::unique_ptr<Player>> closing;
-    const std::lock_guard lock(mutex_);
-    closing.swap(players_);
-}
-
 void Relay::serve(HTTPServerRequest& request, HTTPServerResponse& response, int sessionUid)
 {
     const std::string target = request.getURI().substr(kPathPrefix.size());
@@ -127,22 +119,23 @@ void Relay::upgrade(HTTPServerRequest& request, HTTPServerResponse& response, in
 {
     if (request.has("Sec-WebSocket-Protocol"))
         response.set("Sec-WebSocket-Protocol", "default-protocol");
-    std::unique_ptr<Player> player;
+    std::optional<Player> player;
     try {
-        player = std::make_unique<Player>(uid, Poco::Net::WebSocket(request, response));
+        player.emplace(uid, Poco::Net::WebSocket(request, response));
     } catch (const Poco::Net::WebSocketException&) {
         return answer(response, HTTPResponse::HTTP_BAD_REQUEST, "not a websocket");
     }
 
-    const std::lock_guard lock(mutex_);
-    players_.remove_if([](const auto& other) { return other->socket.hasEnded(); });
-    Player& added = *players_.emplace_front(std::move(player));
-    added.socket.send(kConnected);
-    added.socket.start([this, &added](const std::string& packet) { onPacket(added, packet); },
-                       [this, &added] {
-                           const std::lock_guard endLock(mutex_);
-                           leave(added);
-                       });
+    player->socket.send(kConnected);
+    std::unique_lock lock(mutex_);
+    players_.push_front(&*player);
+    lock.unlock();
+
+    player->socket.run([&](const std::string& packet) { onPacket(*player, packet); });
+
+    lock.lock();
+    leave(*player);
+    players_.remove(&*player);
 }
 
 void Relay::onPacket(Player& player, const std::string& packet)
@@ -175,7 +168,7 @@ std::string_view Relay::join(Player& player, const std::string& roomId)
         return admission == Rooms::Admission::Closed ? "close" : "fail";
 
     // The seat passes to this socket, or the end of a dead one would be announced as the player's leaving.
-    for (const auto& other : players_)
+    for (Player* other : players_)
         if (other->uid == player.uid && other->roomId == roomId)
             other->roomId.clear();
     player.roomId = roomId;
@@ -193,16 +186,16 @@ void Relay::leave(Player& player)
 
 void Relay::sendToRoom(const std::string& roomId, const std::string& packet)
 {
-    for (const auto& member : players_)
+    for (Player* member : players_)
         if (member->roomId == roomId)
             member->socket.send(packet);
 }
 
 Relay::Player* Relay::newestOf(int uid)
 {
-    for (const auto& player : players_)
+    for (Player* player : players_)
         if (player->uid == uid)
-            return player.get();
+            return player;
     return nullptr;
 }
 

@@ -4,7 +4,6 @@
 
 #include <list>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,11 +27,9 @@ public:
 
     /// With `debug`, anyone may join the socket test's room.
     Relay(Rooms& rooms, bool debug);
-    /// Closes every socket. The HTTP server must have stopped calling `serve`.
-    ~Relay();
 
-    /// Answers a handshake, or takes a websocket over onto a thread of its own. `sessionUid` is the player behind
-    /// the request's session cookie, 0 for none.
+    /// Answers a handshake, or serves a websocket on the calling thread for as long as it lasts. `sessionUid` is the
+    /// player behind the request's session cookie, 0 for none.
     void serve(Poco::Net::HTTPServerRequest& request, Poco::Net::HTTPServerResponse& response, int sessionUid);
 
     // For tests. They act on the player's newest socket.
@@ -64,7 +61,7 @@ private:
     /// By uid: the session id of the latest handshake, until a websocket uses it.
     std::map<int, std::string> unusedSids_;
     /// Newest first.
-    std::list<std::unique_ptr<Player>> players_;
+    std::list<Player*> players_;
 };
 
 } // namespace server

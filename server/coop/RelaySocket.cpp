@@ -32,24 +32,16 @@ RelaySocket::RelaySocket(const WebSocket& socket)
 
 RelaySocket::~RelaySocket()
 {
-    hangUp();
-    if (thread_.joinable())
-        thread_.join();
     ::close(wakeUp_);
 }
 
-void RelaySocket::start(PacketHandler onPacket, std::function<void()> onEnd)
+void RelaySocket::run(const PacketHandler& onPacket)
 {
-    thread_ = std::thread([this, onPacket = std::move(onPacket), onEnd = std::move(onEnd)] {
-        try {
-            pump(onPacket);
-        } catch (const std::exception&) {
-            // A broken connection ends like a closed one.
-        }
-        hangUp();
-        onEnd();
-        ended_ = true;
-    });
+    try {
+        pump(onPacket);
+    } catch (const std::exception&) {
+        // A broken connection ends like a closed one.
+    }
 }
 
 void RelaySocket::send(std::string packet)
@@ -75,9 +67,7 @@ void RelaySocket::limitDelivery(std::optional<std::size_t> packets)
 RelayTraffic RelaySocket::traffic() const
 {
     const std::lock_guard lock(mutex_);
-    RelayTraffic traffic = traffic_;
-    traffic.connected = !ended_;
-    return traffic;
+    return traffic_;
 }
 
 void RelaySocket::release()

@@ -4,18 +4,16 @@
 
 #include <Poco/Net/WebSocket.h>
 
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace server {
 
-/// One player's websocket and the thread that reads and writes it: a TLS stream can't be shared between two.
+/// One player's websocket. A single thread reads and writes it, since a TLS stream can't be shared between two.
 class RelaySocket {
 public:
     /// A client that says nothing for this long is dropped.
@@ -24,18 +22,18 @@ public:
     using PacketHandler = std::function<void(const std::string& packet)>;
 
     explicit RelaySocket(const Poco::Net::WebSocket& socket);
-    /// Ends the connection and waits for the thread.
     ~RelaySocket();
+    RelaySocket(const RelaySocket&) = delete;
+    RelaySocket& operator=(const RelaySocket&) = delete;
 
-    /// Both handlers run on the socket's thread; `onEnd` runs once, last.
-    void start(PacketHandler onPacket, std::function<void()> onEnd);
+    /// Reads and writes on the calling thread until the connection ends, in whichever way.
+    void run(const PacketHandler& onPacket);
 
     // Any thread may call these; none waits for the network.
     void send(std::string packet);
     void hangUp();
     void limitDelivery(std::optional<std::size_t> packets);
     RelayTraffic traffic() const;
-    bool hasEnded() const { return ended_; }
 
 private:
     void pump(const PacketHandler& onPacket);
@@ -49,15 +47,12 @@ private:
     const int wakeUp_;
     /// The fragments so far of the packet being read.
     std::string partial_;
-    std::atomic<bool> ended_ = false;
 
     mutable std::mutex mutex_;
     std::deque<std::string> held_;
     std::deque<std::string> outbox_;
     std::size_t limit_ = std::numeric_limits<std::size_t>::max();
-    RelayTraffic traffic_;
-
-    std::thread thread_;
+    RelayTraffic traffic_{.connected = true};
 };
 
 } // namespace server
