@@ -6,6 +6,8 @@
 #include "frame/Util.h"
 #include "frame/widgets/ScrollView.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace {
@@ -110,7 +112,10 @@ void ButtonBase::touchMoved(const Touch& touch)
 {
     if (!isInside(touch))
         showPressed(false);
-    if (convertToNodeSpace(touch.location).distance(touchStart_) > kDragDistance * heightOf(normal_))
+    // A row of a list travels with the finger, so the finger's own way over the screen counts as well.
+    const Vec2 point = convertToNodeSpace(touch.location);
+    const float distance = std::max(point.distance(touchStart_), point.distance(convertToNodeSpace(touch.start)));
+    if (distance > kDragDistance * heightOf(normal_))
         dragged_ = true;
 }
 
