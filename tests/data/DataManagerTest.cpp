@@ -12,6 +12,7 @@
 #include "data/social/GiftboxManager.h"
 #include "data/social/InviteManager.h"
 #include "data/user/UserManager.h"
+#include "tests/data/DamagedCopies.h"
 #include "tests/data/ManagerTest.h"
 
 using eng::Value;
@@ -58,28 +59,6 @@ const Value PLAYER = json(R"({
              "first_time_spending": [{"apps_store_product_id": 1}]},
     "invite": {"invited_histories": [{"uid": 4, "invite_id": 1}]},
     "server": {"server_time": 1893844700}})");
-
-/// Every value that differs from the given one in that one part of it, at any depth, is something else or missing.
-std::vector<Value> damagedCopies(const Value& value)
-{
-    std::vector<Value> copies = json(R"([null, true, -1e300, 1e300, "%s%n", [], [[]], {}, {"": null}])").asList();
-    for (const auto& [key, member] : value.asMap()) {
-        ValueMap map = value.asMap();
-        for (const Value& damaged : damagedCopies(member)) {
-            map[key] = damaged;
-            copies.emplace_back(map);
-        }
-        map.erase(key);
-        copies.emplace_back(map);
-    }
-    if (ValueList list = value.asList(); !list.empty()) {
-        for (const Value& damaged : damagedCopies(value.asList().front())) {
-            list.front() = damaged;
-            copies.emplace_back(list);
-        }
-    }
-    return copies;
-}
 
 class DataManagerTest : public ManagerTest {
 protected:

@@ -50,6 +50,12 @@ protected:
         eng::director().clear();
     }
 
+    static void setServerAhead(int seconds)
+    {
+        const int serverTime = static_cast<int>(eng::Clock::now()) + seconds;
+        dataManager().loadServerTimeOffset(eng::ValueMap{{"server_time", serverTime}});
+    }
+
     /// Lets every answer and worker finish.
     static void settle()
     {

@@ -29,6 +29,8 @@ public:
     long countCalls(const std::string& path) const { return std::ranges::count(calls, path, &Call::path); }
 
     std::vector<Call> calls;
+    /// The calls whose cached answers were dropped.
+    std::vector<Call> forgotten;
 
 private:
     using Outcome = std::variant<Success, Error>;
@@ -50,7 +52,10 @@ private:
             eng::MainThread::post(deliver);
     }
 
-    void doClearCache(const std::string&, const std::string&, const RequestParams&) override {}
+    void doClearCache(const std::string& path, const std::string&, const RequestParams& params) override
+    {
+        forgotten.push_back({path, params});
+    }
 
     std::map<std::string, Outcome> outcomes_;
 };
