@@ -43,8 +43,8 @@ function definitionsUsedBy(text, used = new Map()) {
 /** A finished drawing of a size in points. */
 export function art(width, height, ...children) {
   const body = join(children);
-  const slip = body.match(/.{0,60}(NaN|undefined|\[object Object\]|=>)/);
-  if (slip) throw new Error(`a drawing holds a bad value: ${slip[0]}`);
+  const slip = /NaN|undefined|\[object Object\]|=>/.exec(body);
+  if (slip) throw new Error(`a drawing holds a bad value: ${body.slice(0, slip.index).slice(-60)}${slip[0]}`);
   const [columns, rows] = [width, height].map((length) => Math.round(length * PIXELS_PER_POINT));
   if (!(columns > 0 && rows > 0)) throw new Error(`a drawing cannot be ${width} x ${height}`);
   const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${columns}" height="${rows}" viewBox="0 0 ${width} ${height}">`

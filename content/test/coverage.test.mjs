@@ -14,9 +14,11 @@ const { assets, faults } = await collect();
 const paths = assets.map((asset) => `/${asset.path}`);
 const isPackaged = (name) => paths.some((packaged) => packaged.endsWith(`/${name}`));
 
+const withoutComments = (file) => fs.readFileSync(path.join(contentDir, file), 'utf8').replace(/^\s*\/\/.*$/gm, '');
+
 /** "file: name" for each match of the pattern that `exists` refuses. */
 function missingIn(files, pattern, exists) {
-  return [...new Set(files.flatMap((file) => [...fs.readFileSync(path.join(contentDir, file), 'utf8').matchAll(pattern)]
+  return [...new Set(files.flatMap((file) => [...withoutComments(file).matchAll(pattern)]
     .filter(([, name]) => !exists(name)).map(([, name]) => `${file}: ${name}`)))];
 }
 
