@@ -2,7 +2,7 @@
 
 #include "server/api/Services.h"
 #include "server/coop/Rooms.h"
-#include "server/world/World.h"
+#include "server/rules/StageProgress.h"
 
 namespace server::lobby {
 namespace {
@@ -25,11 +25,12 @@ Json find(const Context& context)
 
 Json open(const Context& context)
 {
-    const Stage* stage = context.world.stages.find(context.params.integer("stage_id"));
-    require(stage && stage->mode == PlayMode::Coop, "That is not a cooperative mission.");
+    // The co-op map offers the solo stages too.
+    const Stage& stage = requestedStage(context);
+    requireStageOpen(context, stage, PlayMode::Coop);
     const auto kind = static_cast<RoomKind>(
         context.params.integer("game_type", static_cast<int>(RoomKind::Private), static_cast<int>(RoomKind::Public)));
-    return describe(context.services.rooms.open(context.uid, stage->id, kind, context.now));
+    return describe(context.services.rooms.open(context.uid, stage.id, kind, context.now));
 }
 
 Json joinPrivate(const Context& context)

@@ -47,6 +47,11 @@ void startOfferCountdowns(const Context& ctx, int stageId)
                        {ctx.uid, offer.id, ctx.now + offer.seconds});
 }
 
+void resetOfferCountdowns(const Context& ctx)
+{
+    ctx.db.run("DELETE FROM offer_countdowns WHERE uid = ?", {ctx.uid});
+}
+
 void markOfferViewed(const Context& ctx, const Offer& offer)
 {
     const int changed =
