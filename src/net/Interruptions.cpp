@@ -1,0 +1,49 @@
+#include "net/Interruptions.h"
+
+#include "engine/scene/Director.h"
+#include "frame/BaseScene.h"
+#include "frame/Navigation.h"
+#include "frame/Routes.h"
+#include "frame/Util.h"
+#include "frame/popups/Dialog.h"
+#include "frame/widgets/Button.h"
+
+namespace {
+
+constexpr eng::Size BUTTON_SIZE{120, 30};
+constexpr int DIALOG_Z = 1000;
+
+Button* backToTitleButton()
+{
+    auto* button = Button::create(ButtonType::Confirm);
+    button->setLabelText(Util::LS("CONTINUE"));
+    button->setContentSize(BUTTON_SIZE);
+    button->setOnTouch([button] {
+        button->setActive(false);
+        resetSceneStack(routes().title(false, false));
+    });
+    return button;
+}
+
+} // namespace
+
+bool showConnectionError()
+{
+    BaseScene* screen = runningScreen();
+    if (!screen)
+        return false;
+    screen->showLoading(false);
+    screen->showBacking(true);
+
+    auto* dialog = Dialog::create();
+    dialog->setButtons({backToTitleButton()});
+    dialog->setMessage(Util::LS("CONNECTION ERROR"), Util::LS("connection_error"));
+    screen->addChild(dialog, DIALOG_Z);
+    dialog->open();
+    return true;
+}
+
+void showMaintenance()
+{
+    eng::director().replaceScene(routes().maintenance());
+}
