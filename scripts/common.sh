@@ -1,0 +1,32 @@
+# Shared by the scripts in this folder: installs what is missing and builds.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages [EXTRA...]: the packages of packages.txt, and any others named.
+install_packages() {
+    local wanted missing=() package sudo=()
+    mapfile -t wanted <"$root/scripts/packages.txt"
+    command -v node >/dev/null || wanted+=(nodejs)
+    command -v npm >/dev/null || wanted+=(npm)
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: assuming that the equivalents of scripts/packages.txt are installed."
+        return
+    fi
+    for package in "${wanted[@]}" "$@"; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing these packages first: ${missing[*]}"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "$root/build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+}
