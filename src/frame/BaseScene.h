@@ -94,6 +94,8 @@ protected:
     bool blockHardWareBackkey = false;
 
 private:
+    eng::Layer* fadeBackingIn();
+    eng::Layer* fadeBackingOut();
     Dialog* replaceMessageDialog(const std::string& title, const std::string& message);
 
     void addBlockerNode(eng::Node* node, int z);
@@ -102,7 +104,10 @@ private:
     void removeBlockerNodes();
     void drawHole(eng::DrawNode* drawNode, eng::Rect rect, float scale) const;
     void animateClipper(float dt);
+    /// Tells whether the hole was still shrinking.
+    bool stopClipper();
     void restStationary();
+    void discardStationary();
 
     eng::Weak<Dialog> messageDialog;
 

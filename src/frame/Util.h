@@ -113,8 +113,6 @@ public:
     static TouchNode* addTouch(eng::Node* node, std::function<void()> onTap, std::function<void()> onLongPress = {});
     static TouchNode* addTouch(eng::Node* node, const std::string& name, std::function<void()> onTap,
                                std::function<void()> onLongPress = {});
-    /// Covers a node with a touch area that keeps touches from everything behind it.
-    static TouchNode* swallowTouches(eng::Node* node, std::function<void()> onTap = {});
 
     /// Colours the first occurrence of `text` at or after the letter `start`.
     static void setLabelStringColor(eng::Label* label, const std::string& text, eng::Color3 color, int start = 0);
