@@ -146,7 +146,7 @@ TEST_F(ShopManagerTest, KeepsLimitedTimeOffersApartAndSortsBoth)
 
 TEST_F(ShopManagerTest, ASummonedUnitIsNewOnceAndOnlyIfItWasNotCollectedBefore)
 {
-    unitManager().setUserUnitCollections(json(R"([{"unit_id": 1}])"));
+    unitManager().setUserUnitCollections(json(R"([{"uid": 7, "unit_id": 1}])"));
     ManagerRequest::Data<std::vector<ResultUnit>> result;
     const auto summon = [&](const char* answer) {
         server.answer("shop/summon", json(answer));
