@@ -155,7 +155,7 @@ TEST_F(ShopManagerTest, ASummonedUnitIsNewOnceAndOnlyIfItWasNotCollectedBefore)
     };
 
     summon(R"({"unit_ids": [2, 1, 2], "user": {"gacha_point": 5}, "user_unit": [{"id": 9, "unit_id": 2}],
-               "user_unit_collection": [{"unit_id": 1}, {"unit_id": 2}]})");
+               "user_unit_collection": [{"uid": 7, "unit_id": 1}, {"uid": 7, "unit_id": 2}]})");
     EXPECT_THAT(pluck(result.value, &ResultUnit::isNew), ElementsAre(true, false, false));
 
     summon(R"({"unit_ids": [2], "user": {"gacha_point": 0}})");
