@@ -98,6 +98,11 @@ Stage::~Stage()
     Input::touchCancelled();
     shutDown();
     Audio::observeEffects(nullptr);
+    checkAssets();
+}
+
+void Stage::checkAssets() const
+{
     for (const std::string& name : MissingAssets::take())
         EXPECT_TRUE(expectedMissing_.contains(name)) << "Missing asset: " << name;
 }

@@ -105,6 +105,7 @@ public:
     std::vector<std::string>& soundsPlayed() { return sounds_; }
     /// Names an asset that this test means to be missing.
     void expectMissing(const std::string& name) { expectedMissing_.insert(name); }
+    void checkAssets() const;
 
     [[noreturn]] void fail(const std::string& why);
 
