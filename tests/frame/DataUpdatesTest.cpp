@@ -1,7 +1,12 @@
+// The data manager's checks on a return to the foreground. They open real popups, so they need the game's pictures.
+
 #include "data/DataManager.h"
 
 #include "data/user/UserManager.h"
+#include "frame/Routes.h"
+#include "frame/Util.h"
 #include "tests/data/ManagerTest.h"
+#include "tests/support/Stage.h"
 
 using eng::ValueMap;
 using DataUpdatesTest = ManagerTest;
@@ -26,6 +31,13 @@ TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsSta
         {"on the title", Screen::Start, PAST_TUTORIAL, DAY, NEWER, false, false, false},
         {"forced", Screen::Start, PAST_TUTORIAL, 0, NEWER, true, true, true},
     };
+    Stage stage;
+    Util::setupAssetsDirectory();
+    int reloads = 0;
+    routes().title = [&](bool, bool) {
+        ++reloads;
+        return eng::Scene::create();
+    };
     server.answer("data/version", ValueMap{{"version", LOADED}});
     dataManager().fetchVersion([](const auto&) {});
     settle();
@@ -48,5 +60,10 @@ TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsSta
         EXPECT_EQ(server.countCalls("data/version"), c.checksVersion);
         EXPECT_EQ(screen->getMessageDialog() != nullptr, c.asks);
         EXPECT_EQ(dataManager().getDataVersion(), LOADED);
+        if (c.asks) {
+            reloads = 0;
+            stage.tap("OK");
+            EXPECT_EQ(reloads, 1);
+        }
     }
 }
