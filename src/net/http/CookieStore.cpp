@@ -45,6 +45,8 @@ CookieStore::~CookieStore()
 void CookieStore::attach(CURLRaii& transfer)
 {
     transfer.setOption(CURLOPT_SHARE, share_);
+    // An empty name switches cookies on without reading a file.
+    transfer.setOption(CURLOPT_COOKIEFILE, "");
 }
 
 void CookieStore::save()
