@@ -4,6 +4,7 @@
 
 #include <libwebsockets.h>
 
+#include <thread>
 #include <utility>
 
 namespace networkex {
@@ -19,6 +20,11 @@ constexpr int LATEST_VERSION = -1;
 
 const lws_extension EXTENSIONS[] = {
     {"permessage-deflate", lws_extension_callback_pm_deflate, "permessage-deflate; client_max_window_bits"}, {}};
+
+/// Creating a context resets a global of the library on which any TLS handshake under way depends, so websockets
+/// connect in turns.
+std::mutex connectingTurn;
+constexpr std::chrono::milliseconds TURN_POLL{5};
 
 lws_context* createContext(const lws_protocols* protocols, void* owner)
 {
@@ -109,7 +115,12 @@ void WsThreadHelper::wake()
 
 void WsThreadHelper::run()
 {
-    serve();
+    turn_ = std::unique_lock(connectingTurn, std::defer_lock);
+    while (!mustStop() && !turn_.try_lock())
+        std::this_thread::sleep_for(TURN_POLL);
+    if (turn_)
+        serve();
+    turn_ = {};
 
     const std::lock_guard lock(mutex_);
     if (connecting_)
@@ -142,7 +153,7 @@ void WsThreadHelper::serve()
     };
     publish(context);
     bool running = connect(context);
-    while (running && !quit_ && !eng::Workers::stopping())
+    while (running && !mustStop())
         running = lws_service(context, 0) >= 0;
     publish(nullptr);
     lws_context_destroy(context);
@@ -197,6 +208,7 @@ bool WsThreadHelper::onEvent(lws* connection, int reason, std::string_view bytes
 
 void WsThreadHelper::onEstablished(lws* connection)
 {
+    turn_ = {};
     connection_ = connection;
     state_ = State::Open;
     tellMainThread({WsMessage::Kind::Opened});

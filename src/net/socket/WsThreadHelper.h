@@ -41,6 +41,7 @@ private:
 
     // For the websocket's thread.
     void run();
+    bool mustStop() const { return quit_ || eng::Workers::stopping(); }
     void serve();
     bool connect(lws_context* context);
     bool onEvent(lws* connection, int reason, std::string_view bytes);
@@ -65,6 +66,7 @@ private:
 
     // These belong to the websocket's thread.
     std::optional<eng::Workers::Busy> connecting_{std::in_place};
+    std::unique_lock<std::mutex> turn_;
     lws* connection_ = nullptr;
     std::string incoming_;
     /// Of the first message in `toSocket_`.
