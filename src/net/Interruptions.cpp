@@ -32,7 +32,8 @@ bool showConnectionError()
     BaseScene* screen = runningScreen();
     if (!screen)
         return false;
-    screen->showLoading(false);
+    // A backing that was only told to fade would come back with the loading screen still on it.
+    screen->showLoading(false, false, /*keepBacking=*/true);
     screen->showBacking(true);
 
     auto* dialog = Dialog::create();

@@ -36,6 +36,9 @@ TEST_F(Interruptions, Status400OffersOnlyTheWayBackToTheTitle)
     NetworkRequest::getUser(reply.callback());
 
     stage.waitFor("CONNECTION ERROR");
+    EXPECT_FALSE(stage.sees("LOADING"));
+    stage.wait(1);
+    stage.screenshot("connection_error");
     stage.tap("CONTINUE");
     EXPECT_EQ(eng::director().getRunningScene(), destination.get());
     EXPECT_EQ(eng::director().getStackDepth(), 1);
