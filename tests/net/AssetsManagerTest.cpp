@@ -17,7 +17,10 @@ class AssetUpdate : public NetTest {
 protected:
     using Entries = std::vector<std::pair<std::string, std::string>>;
 
-    static ScriptedSite::Answer manifest(const std::string& packages) { return {200, R"({"packages":[)" + packages + "]}"}; }
+    static ScriptedSite::Answer manifest(const std::string& packages)
+    {
+        return {200, R"({"packages":[)" + packages + "]}"};
+    }
 
     /// Stored without compression, so that a test can find an entry's bytes.
     ScriptedSite::Answer zipOf(const Entries& entries) const
@@ -43,7 +46,9 @@ protected:
                 if (onFailure)
                     std::exchange(onFailure, {})();
             },
-            [this](int percent, int current, int total) { progress.push_back({percent, current, total}); },
+            [this](int percent, int current, int total) {
+                progress.push_back({percent, current, total});
+            },
             [this](int total) { outcome = "success " + std::to_string(total); });
     }
 
@@ -57,7 +62,10 @@ protected:
         return outcome;
     }
 
-    static std::optional<std::string> installed(const std::string& name) { return eng::Files::read(Util::getAssetsRoot() + "/" + name); }
+    static std::optional<std::string> installed(const std::string& name)
+    {
+        return eng::Files::read(Util::getAssetsRoot() + "/" + name);
+    }
 
     const std::string packageA = R"({"url":"a.zip","md5":"1"})";
     std::string outcome;
@@ -72,7 +80,8 @@ TEST_F(AssetUpdate, APackageReplacesAPictureAndIsFetchedOnlyWhenItChanges)
     ASSERT_EQ(eng::Files::read("hero.png"), "packaged");
 
     const auto first = manifest(packageA + R"(,{"note":"no url"},{"url":"units/b.zip","md5":"2"})");
-    EXPECT_EQ(update({first, zipOf({{"hero.png", "new"}}), zipOf({{"empty/", ""}, {"x/y/deep.txt", "deep"}})}), "success 2");
+    EXPECT_EQ(update({first, zipOf({{"hero.png", "new"}}), zipOf({{"empty/", ""}, {"x/y/deep.txt", "deep"}})}),
+              "success 2");
     EXPECT_EQ(eng::Files::read("hero.png"), "new");
     EXPECT_EQ(installed("units/x/y/deep.txt"), "deep");
     EXPECT_TRUE(eng::Files::isDirectory(Util::getAssetsRoot() + "/units/empty"));
@@ -92,8 +101,14 @@ TEST_F(AssetUpdate, APackageReplacesAPictureAndIsFetchedOnlyWhenItChanges)
 
 TEST_F(AssetUpdate, ABadVersionFileIsANetworkError)
 {
-    const ScriptedSite::Answer answers[] = {{0}, {200, "<html>"}, {200, "[]"}, {200, R"({"packages":{}})"},
-        {503, R"({"status":"error"})"}, manifest("1"), manifest(R"({"url":5})"), manifest(R"({"url":"a","md5":5})")};
+    const ScriptedSite::Answer answers[] = {{0},
+                                            {200, "<html>"},
+                                            {200, "[]"},
+                                            {200, R"({"packages":{}})"},
+                                            {503, R"({"status":"error"})"},
+                                            manifest("1"),
+                                            manifest(R"({"url":5})"),
+                                            manifest(R"({"url":"a","md5":5})")};
     for (const auto& answer : answers)
         EXPECT_EQ(update({answer}), "error 1") << answer.body;
     EXPECT_EQ(update({{200, "{}"}}), "success 0");
@@ -107,9 +122,13 @@ TEST_F(AssetUpdate, ACorruptOrHostilePackageFailsAndARetryWorks)
     std::filesystem::create_directories(Util::getAssetsRoot());
     std::filesystem::create_symlink("/dev/full", Util::getAssetsRoot() + "/no-room");
 
-    const ScriptedSite::Answer unusable[] = {{404, "<html>"}, flipped, zipOf({{"../../../outside", "x"}}),
-        zipOf({{"a/../../../../outside/", ""}}), zipOf({{outside, "x"}}), zipOf({{"no-room", "x"}}),
-        zipOf({{std::string(600, 'n'), "x"}})};
+    const ScriptedSite::Answer unusable[] = {{404, "<html>"},
+                                             flipped,
+                                             zipOf({{"../../../outside", "x"}}),
+                                             zipOf({{"a/../../../../outside/", ""}}),
+                                             zipOf({{outside, "x"}}),
+                                             zipOf({{"no-room", "x"}}),
+                                             zipOf({{std::string(600, 'n'), "x"}})};
     for (const auto& package : unusable)
         EXPECT_EQ(update({manifest(packageA), package}), "error 3");
     for (const std::string& url : {outside, std::string("../../../outside"), std::string()})

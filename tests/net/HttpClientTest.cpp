@@ -3,9 +3,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Workers.h"
 #include "net/NetworkRequest.h"
-#include "net/http/CookieStore.h"
 #include "net/http/CURLRaii.h"
 #include "net/http/CaBundle.h"
+#include "net/http/CookieStore.h"
 #include "tests/net/NetTest.h"
 
 #include <Poco/DeflatingStream.h>
@@ -21,7 +21,8 @@ using testing::Not;
 namespace {
 
 const std::string kGetUser = "GET /web/api/mydata/user";
-const std::string kLogIn = "POST /web/api/access/login app_version=1.25&os_type=android&uuid=the-uuid&uupw=the-password";
+const std::string kLogIn =
+    "POST /web/api/access/login app_version=1.25&os_type=android&uuid=the-uuid&uupw=the-password";
 
 ScriptedSite::Answer success(const std::string& data)
 {
@@ -127,7 +128,8 @@ TEST_F(WebApi, OverlappingExchangesShareCookiesInAPrivateFile)
     ASSERT_TRUE(transfer.perform());
 
     for (const int request : {2, 3})
-        EXPECT_THAT(web.requests()[request].headers["Cookie"], testing::AllOf(HasSubstr("slow=1"), HasSubstr("fast=2")));
+        EXPECT_THAT(web.requests()[request].headers["Cookie"],
+                    testing::AllOf(HasSubstr("slow=1"), HasSubstr("fast=2")));
 }
 
 TEST_F(WebApi, AnswersQueuedCallsInOrderAndImmediateOnesAtOnce)

@@ -18,7 +18,8 @@ const std::string kSender = "\7\0\0\0"s;
 std::string wrapped(const std::string& name, const std::string& payload)
 {
     const std::string firstOfItsKind = "\1\0\0\x80"s;
-    return "\1" + firstOfItsKind + static_cast<char>(name.size()) + std::string(7, '\0') + name + firstOfItsKind + payload;
+    return "\1" + firstOfItsKind + static_cast<char>(name.size()) + std::string(7, '\0') + name + firstOfItsKind +
+           payload;
 }
 
 template <class Message>

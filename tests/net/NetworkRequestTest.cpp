@@ -16,8 +16,16 @@ struct Row {
     bool immediate = false;
 };
 
-#define QUEUED(call, wire) Row{[](const ServerCallback& done) { NetworkRequest::call; }, wire}
-#define AT_ONCE(call, wire) Row{[](const ServerCallback& done) { NetworkRequest::call; }, wire, true}
+#define QUEUED(call, wire)                                                                                             \
+    Row                                                                                                                \
+    {                                                                                                                  \
+        [](const ServerCallback& done) { NetworkRequest::call; }, wire                                                 \
+    }
+#define AT_ONCE(call, wire)                                                                                            \
+    Row                                                                                                                \
+    {                                                                                                                  \
+        [](const ServerCallback& done) { NetworkRequest::call; }, wire, true                                           \
+    }
 
 std::vector<Row> everyRequest()
 {

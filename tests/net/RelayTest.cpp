@@ -1,5 +1,6 @@
 // The local server's lobbies and relay, through real sockets.
 
+#include "server/coop/Relay.h"
 #include "data/DataManager.h"
 #include "data/coop/LobbyManager.h"
 #include "data/coop/RoomMessages.h"
@@ -8,7 +9,6 @@
 #include "net/socket/WebSocket.h"
 #include "server/Controls.h"
 #include "server/Server.h"
-#include "server/coop/Relay.h"
 #include "tests/net/NetTest.h"
 #include "tests/net/SocketPeers.h"
 
@@ -75,7 +75,8 @@ protected:
     {
         Peer& peer = peers.emplace_back();
         peer.account = account;
-        peer.socket.init(peer, "wss://" + settings.socketHost + "/socket.io/1/websocket/" + session.substr(0, session.find(':')));
+        peer.socket.init(peer, "wss://" + settings.socketHost + "/socket.io/1/websocket/" +
+                                   session.substr(0, session.find(':')));
         EXPECT_TRUE(runUntil([&] { return peer.closed || peer.packets.size() == 2; }));
         peer.packets.clear();
         return peer;
@@ -100,8 +101,10 @@ protected:
 
     std::string host(Peer& peer)
     {
-        const std::string room = controls.call(peer.account.uid, Method::Post, "multiplayer/lobby",
-                                               {{"stage_id", std::to_string(kCoopStage)}, {"game_type", "2"}})["room"].asString();
+        const std::string room = controls
+                                     .call(peer.account.uid, Method::Post, "multiplayer/lobby",
+                                           {{"stage_id", std::to_string(kCoopStage)}, {"game_type", "2"}})["room"]
+                                     .asString();
         EXPECT_EQ(join(peer, room), ok);
         return room;
     }
@@ -125,8 +128,8 @@ protected:
 
     const std::string ok = event("join", R"("ok")");
     const std::string fail = event("join", R"("fail")");
-    std::optional<server::Server> world{std::in_place,
-                                        server::ServerOptions{folder.path() + "world", projectRoot() + "content/world"}};
+    std::optional<server::Server> world{
+        std::in_place, server::ServerOptions{folder.path() + "world", projectRoot() + "content/world"}};
     server::Controls& controls = world->controls();
     std::list<Peer> peers;
 };
@@ -176,8 +179,9 @@ TEST_F(CoopRelay, BroadcastsReachTheWholeRoomInOneOrderAndNobodyElse)
     Peer& outsider = newPlayer();
     host(outsider);
 
-    for (const std::string& junk : {std::string("5::/mf:{"), std::string("9"), std::string(), "5::/mf:" + std::string(100'000, '['),
-                                    event("checkroom", R"("r")"), event(":reconnect", "")})
+    for (const std::string& junk :
+         {std::string("5::/mf:{"), std::string("9"), std::string(), "5::/mf:" + std::string(100'000, '['),
+          event("checkroom", R"("r")"), event(":reconnect", "")})
         owner.socket.send(junk);
     for (int round = 0; round < 25; ++round)
         for (Peer* member : members)
@@ -187,7 +191,8 @@ TEST_F(CoopRelay, BroadcastsReachTheWholeRoomInOneOrderAndNobodyElse)
         await(*member, 100);
         EXPECT_EQ(member->packets, owner.packets);
     }
-    EXPECT_THAT(owner.packets, testing::Contains(event("broadcast", '"' + std::to_string(owner.account.uid * 100) + "+/=$\"")));
+    EXPECT_THAT(owner.packets,
+                testing::Contains(event("broadcast", '"' + std::to_string(owner.account.uid * 100) + "+/=$\"")));
     EXPECT_EQ(controls.relay().traffic(outsider.account.uid).queued, 3u) << "two greetings and its join reply";
 }
 
@@ -207,9 +212,9 @@ TEST_F(CoopRelay, ALeaveNamesTheSocketsOwnPlayerAndRelayingGoesOn)
     stayer.socket.send(event("broadcast", R"("alone")"));
     await(stayer, 3);
 
-    EXPECT_THAT(stayer.packets, ElementsAre(event("leave", std::to_string(leaver.account.uid)),
-                                            event("leave", std::to_string(owner.account.uid)),
-                                            event("broadcast", R"("alone")")));
+    EXPECT_THAT(stayer.packets,
+                ElementsAre(event("leave", std::to_string(leaver.account.uid)),
+                            event("leave", std::to_string(owner.account.uid)), event("broadcast", R"("alone")")));
     EXPECT_TRUE(leaver.packets.empty());
     EXPECT_THROW(reserve(leaver), server::Refusal) << "a room without its host is not offered";
 

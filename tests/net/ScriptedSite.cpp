@@ -13,7 +13,10 @@ namespace {
 
 struct Handler : HTTPRequestHandler {
     explicit Handler(ScriptedSite& owner) : server(owner) {}
-    void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override { server.serve(request, response); }
+    void handleRequest(HTTPServerRequest& request, HTTPServerResponse& response) override
+    {
+        server.serve(request, response);
+    }
 
     ScriptedSite& server;
 };

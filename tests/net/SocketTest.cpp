@@ -62,8 +62,8 @@ TEST_F(CoopSocket, TurnsEventsIntoMessagesOneAFrame)
     join(observer);
     observer.messages.clear();
     const std::size_t before = WebSocket::newestTraffic().received;
-    for (const char* args : {R"(["multiplayer:broadcast","junk"])", R"(["multiplayer:broadcast",5])",
-                             R"(["other",1])", R"(["multiplayer:leave",42])"})
+    for (const char* args : {R"(["multiplayer:broadcast","junk"])", R"(["multiplayer:broadcast",5])", R"(["other",1])",
+                             R"(["multiplayer:leave",42])"})
         sockets().emit("test:emit", args);
     sockets().sendCheckRoom("room");
     sockets().emit("test:query", "[]");
