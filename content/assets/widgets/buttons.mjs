@@ -37,7 +37,7 @@ function panelKey({ tone, edge }, pressed) {
     panel(57, 57, { tone, edge, opacity: 0.96 }),
     group({ clip: face },
       rect(0, 0, 57, 57, linear([[0, tint, pressed ? 0.3 : 0.26], [0.33, tint, pressed ? 0.4 : 0.1], [1, tint, pressed ? 0.55 : 0.04]])),
-      rect(0, 51.5, 57, 2.5, { fill: INK, fillOpacity: pressed ? 0 : 0.45 })),
+      rect(0, 49.5, 57, 5, { fill: INK, fillOpacity: pressed ? 0.2 : 0.5 }), rect(0, 49, 57, 0.5, { fill: tint, fillOpacity: 0.35 })),
   ];
 }
 

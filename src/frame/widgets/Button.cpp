@@ -11,6 +11,8 @@ namespace {
 constexpr float kWidthFactor = 3;
 constexpr float kCaptionSize = 14;
 constexpr float kCaptionMargin = 4;
+constexpr float kCaptionOutline = 0.8f;
+constexpr Color4 kCaptionOutlineColor{5, 10, 28, 210};
 constexpr int kInactiveCaptionOpacity = 144;
 constexpr Size kGlowMargin{12, 10};
 constexpr int kGlintFrames = 7;
@@ -81,6 +83,9 @@ bool Button::init(ButtonType type)
                                      createPicture(type, pictureStem(type) + "_down.png"), kWidthFactor))
         return false;
 
+    // White needs an edge on the bright faces; the info button's caption is black.
+    if (type != ButtonType::Info)
+        label_->enableOutline(kCaptionOutlineColor, kCaptionOutline);
     add(label_.get(), {0.5f, 0.35f}, centred);
     setupEffect();
     return true;
