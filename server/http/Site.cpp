@@ -55,6 +55,18 @@ std::string sessionCookie(const HTTPRequest& request)
     return cookies.has(kCookieName) ? cookies.get(kCookieName) : std::string();
 }
 
+/// Empty, which names no file, when an escape is broken.
+std::string unescape(const std::string& path)
+{
+    std::string plain;
+    try {
+        Poco::URI::decode(path, plain);
+    } catch (const Poco::SyntaxException&) {
+        plain.clear();
+    }
+    return plain;
+}
+
 /// Nothing when the body is too long.
 std::optional<std::string> readBody(HTTPServerRequest& request)
 {
@@ -141,9 +153,7 @@ void Site::serveStaticFile(Request& request, Response& response)
     ApiRequest call = splitUri(request, kStaticRoot);
     call.viaStaging = isStaging_;
     const auto fetch = [&]() -> ApiAnswer {
-        std::string path;
-        Poco::URI::decode(call.path, path);
-        std::optional<std::string> content = staticFiles_.read(path);
+        std::optional<std::string> content = staticFiles_.read(unescape(call.path));
         return {content ? HttpStatus::Ok : HttpStatus::NotFound, std::move(content).value_or("")};
     };
     send(request, response, interference_.pass(call, fetch), "application/octet-stream");
