@@ -26,7 +26,8 @@ constexpr int kLongestPauseMs = 400;
 class Player {
 public:
     Player(const server::Server& server, server::Account account)
-        : account_(std::move(account)), client_(server.settingsFile()), random_(static_cast<std::uint32_t>(account_.uid))
+        : account_(std::move(account)), client_(server.settingsFile()),
+          random_(static_cast<std::uint32_t>(account_.uid))
     {
     }
 
@@ -85,17 +86,15 @@ private:
     std::vector<double> times_;
 };
 
-}
+} // namespace
 
 int main()
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     const TempDir folder;
     server::Server server({.dataFolder = folder.path(), .worldFolder = projectRoot() + "content/world"});
-    const server::AccountSetup setup{.units = std::vector(30, server::AccountSetup::Unit{1}),
-                                     .credits = 1'000'000,
-                                     .prism = 1000,
-                                     .maxUnit = 100};
+    const server::AccountSetup setup{
+        .units = std::vector(30, server::AccountSetup::Unit{1}), .credits = 1'000'000, .prism = 1000, .maxUnit = 100};
     std::vector<Player> players;
     for (int i = 0; i < kPlayers; ++i)
         players.emplace_back(server, server.controls().createAccount(setup));

@@ -43,9 +43,10 @@ TEST_P(NewPlayerRoad, LeadsFromRegistrationToTheEndOfTheTutorial)
     const Json newest = std::ranges::max(summoned["user_unit"], {}, obtained);
     EXPECT_EQ(newest["unit_id"], summoned["unit_ids"].at(0));
 
-    const Json swapped = player.post(
-        "deck/unit",
-        {{"deckId", text(squad["id"])}, {"deckOrder", "0"}, {"userUnitId", text(newest["id"])}, {"userUnitOrder", "1"}});
+    const Json swapped = player.post("deck/unit", {{"deckId", text(squad["id"])},
+                                                   {"deckOrder", "0"},
+                                                   {"userUnitId", text(newest["id"])},
+                                                   {"userUnitOrder", "1"}});
     EXPECT_EQ(stepOf(swapped), 8000);
     EXPECT_EQ(swapped["deck"][text(squad["id"])]["deck_units"].size(), 3u);
 
@@ -163,5 +164,5 @@ TEST_F(Accounts, LoginDaysCountOnceADayAndTheStreakBreaks)
     EXPECT_EQ(afterAGap["cumulative_login_counter"], 9);
 }
 
-}
-}
+} // namespace
+} // namespace server

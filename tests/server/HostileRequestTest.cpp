@@ -43,7 +43,8 @@ TEST_F(HostileRequests, AreRefusedAndChangeNothing)
         return Params{{"base_user_unit_id", text(id)}, {"is_in_squad", "1"}, {"client_data_ver", text(version - age)}};
     };
     const auto slot = [](const std::string& squadId, int order, int place, int id) {
-        return Params{{"deckId", squadId}, {"deckOrder", text(order)}, {"userUnitOrder", text(place)}, {"userUnitId", text(id)}};
+        return Params{
+            {"deckId", squadId}, {"deckOrder", text(order)}, {"userUnitOrder", text(place)}, {"userUnitId", text(id)}};
     };
 
     const std::vector<Attack> byRich{
@@ -131,10 +132,10 @@ TEST_F(HostileRequests, JunkOnAnyPathChangesNothing)
     // These need no parameters, and change something by right.
     const std::set<std::string_view> plain{"friend/decline_all", "delivery/delete_all"};
     const std::vector<std::string> names{
-        "uuid",      "uupw",          "name",         "unit_id",      "version",      "deckOrder",    "deckId",
-        "step",      "tutorial_id",   "rate_later",   "target",       "material",     "user_unit_id", "base_material",
-        "goal_id",   "type",          "stage_id",     "quest_mode",   "host_uid",     "password",     "room",
-        "invite_id", "gacha_item_id", "sale_item_id", "gift_item_id", "invitee_uid",  "friend_uid",   "invite_code"};
+        "uuid",      "uupw",          "name",         "unit_id",      "version",     "deckOrder",    "deckId",
+        "step",      "tutorial_id",   "rate_later",   "target",       "material",    "user_unit_id", "base_material",
+        "goal_id",   "type",          "stage_id",     "quest_mode",   "host_uid",    "password",     "room",
+        "invite_id", "gacha_item_id", "sale_item_id", "gift_item_id", "invitee_uid", "friend_uid",   "invite_code"};
     std::vector<std::string> forms{"", "%zz=%", "a=1&a=2", "no equals sign", std::string(70'000, 'x')};
     for (const std::string& value :
          {std::string(), std::string("-7"), std::string("99999999999999999999"), std::string("1.5"),
@@ -175,5 +176,5 @@ TEST_F(HostileRequests, PlayersPathsNeedASessionAndDebugPathsDoNotExist)
     }
 }
 
-}
-}
+} // namespace
+} // namespace server

@@ -19,9 +19,9 @@ constexpr int kSingleSummonId = 101;
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& dataFolder)
-        : handle_(Poco::Process::launch(
-              std::filesystem::read_symlink("/proc/self/exe").replace_filename("tolvane-server"),
-              {"--data", dataFolder, "--world", worldFolder()}, nullptr, &output_, nullptr))
+        : handle_(
+              Poco::Process::launch(std::filesystem::read_symlink("/proc/self/exe").replace_filename("tolvane-server"),
+                                    {"--data", dataFolder, "--world", worldFolder()}, nullptr, &output_, nullptr))
     {
         std::string greeting;
         Poco::PipeInputStream stream(output_);
@@ -81,5 +81,5 @@ TEST_F(Kill, InTheMiddleOfWritesLosesNoAnsweredSummonAndLeavesNoneHalfDone)
     }
 }
 
-}
-}
+} // namespace
+} // namespace server

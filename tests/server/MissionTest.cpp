@@ -193,5 +193,5 @@ TEST_F(Missions, BeingNamedAsAGuestDoesNotTouchAPlayersOwnMission)
     EXPECT_EQ(granted(player.post("quest/stage_complete", Player::report(kFirstStage)), Drop), drops);
 }
 
-}
-}
+} // namespace
+} // namespace server

@@ -60,10 +60,29 @@ void RouteTour::tourAccount()
         {"shop", "user", "unit", "friend", "quest", "item", "goal", "server", "delivery", "invite"});
     EXPECT_EQ(get("data/server_time")["server_time"], kStart);
     get("mydata/user", {},
-        {"name", "restore_id", "invite_id", "uid", "stamina", "stamina_max", "level", "gacha_point", "exp", "credit",
-         "wallet_point", "max_unit", "max_friend", "deck_in_use", "stamina_updated", "server_time",
-         "consecutive_login_counter", "cumulative_login_counter", "previous_daily_login_timestamp",
-         "daily_login_start_hour", "consecutive_login_reward_map", "tutorial_step", "tutorial_step_map",
+        {"name",
+         "restore_id",
+         "invite_id",
+         "uid",
+         "stamina",
+         "stamina_max",
+         "level",
+         "gacha_point",
+         "exp",
+         "credit",
+         "wallet_point",
+         "max_unit",
+         "max_friend",
+         "deck_in_use",
+         "stamina_updated",
+         "server_time",
+         "consecutive_login_counter",
+         "cumulative_login_counter",
+         "previous_daily_login_timestamp",
+         "daily_login_start_hour",
+         "consecutive_login_reward_map",
+         "tutorial_step",
+         "tutorial_step_map",
          "triggered_tutorial"});
     get("mydata/daily_login_info", {}, {"action", "previous_daily_login_timestamp"});
     EXPECT_EQ(post("mydata/deck", {{"deckOrder", "0"}}), me_.user());
@@ -82,7 +101,9 @@ void RouteTour::tourUnits()
     post("unit/enhance", {{"target", leader}, {"material", text(me_.unitIds[0])}, {"tutorial", "0"}},
          {"action", "units", "user", "overloaded", "user_goal"});
     post("unit/morph",
-         {{"base_user_unit_id", leader}, {"is_in_squad", "1"}, {"client_data_ver", text(get("data/version")["version"])}},
+         {{"base_user_unit_id", leader},
+          {"is_in_squad", "1"},
+          {"client_data_ver", text(get("data/version")["version"])}},
          {"action", "units", "user", "user_items", "user_goal", "user_unit_collection", "squad", "new_user_unit_id"});
     post("unit/sell", {{"user_unit_id", text(me_.unitIds[1])}}, {"units", "user"});
     post("unit/reset_new", {{"user_unit_id", leader}}, {"units"});
@@ -126,7 +147,8 @@ void RouteTour::tourLobby()
     const Json theirs = other_.post("multiplayer/lobby", {{"stage_id", "101"}, {"game_type", "2"}});
     EXPECT_EQ(post("multiplayer/join_public")["room"], theirs["room"]);
     const Params passcode{
-        {"password", other_.post("multiplayer/lobby", {{"stage_id", "1100"}, {"game_type", "1"}})["password"].asString()}};
+        {"password",
+         other_.post("multiplayer/lobby", {{"stage_id", "1100"}, {"game_type", "1"}})["password"].asString()}};
     EXPECT_EQ(get("multiplayer/lobby", passcode)["host_id"], other_.uid);
     EXPECT_EQ(post("multiplayer/join_private", passcode)["stage_id"], 1100);
     const Json mine = post("multiplayer/lobby", {{"stage_id", "1100"}, {"game_type", "1"}});
@@ -136,8 +158,11 @@ void RouteTour::tourLobby()
 void RouteTour::tourShop()
 {
     const Names update{"user", "user_unit", "user_unit_collection", "user_item", "user_goal", "purchase_history"};
-    const auto offer = [](const char* id) { return Params{{"sale_item_id", id}, {"real_money_order_status", "cancel"}}; };
-    post("shop/summon", {{"gacha_item_id", "101"}}, {"unit_ids", "user", "user_unit", "user_unit_collection", "user_goal"});
+    const auto offer = [](const char* id) {
+        return Params{{"sale_item_id", id}, {"real_money_order_status", "cancel"}};
+    };
+    post("shop/summon", {{"gacha_item_id", "101"}},
+         {"unit_ids", "user", "user_unit", "user_unit_collection", "user_goal"});
     me_.attempt(101);
     post("shop/stamina_recover", {}, {"user"});
     post("shop/expand_inventory", {}, {"user"});
@@ -197,7 +222,8 @@ void RouteTour::tourDebug()
     const Json completed = post("debug/complete_all_quest", {}, {"user_goal"})["user_quest"]["quest"];
     EXPECT_EQ(rowWith(completed, "stage_id", 505)["clear_count"], 1);
     const Json none = Json::array();
-    EXPECT_EQ(post("debug/delete_user_quest"), Json::object({{"user_quest", none}, {"user_sale_item_countdown", none}}));
+    EXPECT_EQ(post("debug/delete_user_quest"),
+              Json::object({{"user_quest", none}, {"user_sale_item_countdown", none}}));
     EXPECT_EQ(post("debug/complete_all_goal")["user_goal"].size(), world().goals.size());
     EXPECT_EQ(post("debug/delete_user_goal")["user_goal"], none);
 }
@@ -221,5 +247,5 @@ TEST_F(RouteTour, AllEightyPathsAnswer)
     EXPECT_EQ(paths.size(), 80u);
 }
 
-}
-}
+} // namespace
+} // namespace server

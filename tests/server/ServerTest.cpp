@@ -8,7 +8,8 @@ std::string ServerTest::storedRows()
 {
     const SQLite::Database database(folder_.path() + "players.sqlite");
     std::string dump;
-    for (SQLite::Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table'"); tables.executeStep();) {
+    for (SQLite::Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table'");
+         tables.executeStep();) {
         const std::string table = tables.getColumn(0);
         for (SQLite::Statement rows(database, "SELECT * FROM " + table); rows.executeStep();) {
             dump += "\n" + table;
@@ -19,4 +20,4 @@ std::string ServerTest::storedRows()
     return dump;
 }
 
-}
+} // namespace server

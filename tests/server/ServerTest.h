@@ -86,7 +86,8 @@ protected:
     /// A Wednesday, at noon.
     static constexpr Time kStart = 1'925'035'200;
 
-    explicit ServerTest(bool debug = false) : options_{.dataFolder = folder_.path(), .worldFolder = worldFolder(), .debug = debug}
+    explicit ServerTest(bool debug = false)
+        : options_{.dataFolder = folder_.path(), .worldFolder = worldFolder(), .debug = debug}
     {
         restart();
     }
@@ -123,4 +124,4 @@ protected:
     std::unique_ptr<Server> server_;
 };
 
-}
+} // namespace server

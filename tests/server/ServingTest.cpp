@@ -33,7 +33,8 @@ TEST_F(Serving, ASecondStartKeepsThePortAndTheKeysWhichOnlyTheOwnerCanRead)
     EXPECT_EQ(readFile(server_->settingsFile()), settings);
     EXPECT_TRUE(client.tryGet("data/version").succeeded());
     EXPECT_EQ(settings.find("PRIVATE KEY"), std::string::npos);
-    EXPECT_EQ(fs::status(folder_.path() + "authority.pem").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(folder_.path() + "authority.pem").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Serving, AWorldThatIsServedIsJoined)
@@ -93,7 +94,8 @@ TEST_F(Serving, PublishedPackagesAreListedAndNothingElseLeavesTheFolder)
 
     const std::string key = folder_.path() + "account.key";
     fs::create_symlink(key, folder_.path() + "static/link");
-    for (const std::string& path : std::vector<std::string>{"../account.key", "%2e%2e%2faccount.key", key, "link", "assets", "%zz"})
+    for (const std::string& path :
+         std::vector<std::string>{"../account.key", "%2e%2e%2faccount.key", key, "link", "assets", "%zz"})
         EXPECT_EQ(fetch(path).status, 404) << path;
 }
 
@@ -125,5 +127,5 @@ TEST_F(Serving, StopsWhileAnAnswerIsHeld)
     EXPECT_EQ(held.wait_for(std::chrono::seconds(30)), std::future_status::ready);
 }
 
-}
-}
+} // namespace
+} // namespace server

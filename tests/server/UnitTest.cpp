@@ -32,8 +32,8 @@ TEST_F(Units, EnhancingUsesUpMaterialsAndCreditsAndGivesWhatTheTablesSay)
 {
     const Player player = newPlayer({.units = {{kCommonUnit, 3}, {kCommonUnit, 2}}, .credits = 100'000});
     const int target = player.squadIds[0];
-    const Json answer = player.post("unit/enhance",
-                                    {{"target", text(target)}, {"material", idList(player.unitIds)}, {"tutorial", "0"}});
+    const Json answer = player.post(
+        "unit/enhance", {{"target", text(target)}, {"material", idList(player.unitIds)}, {"tutorial", "0"}});
 
     const UnitKind& leader = world().units.at(kLeader);
     const Rarity& rarity = world().rarities.at(leader.rarity);
@@ -52,7 +52,8 @@ TEST_F(Units, EnhancingUsesUpMaterialsAndCreditsAndGivesWhatTheTablesSay)
 
 TEST_F(Units, BoostsAndLootAreInheritedAndSurviveAMorph)
 {
-    const Player player = newPlayer({.units = {{kHpBonusUnit}, {kLeader}}, .squad = {{kLeader, 99}}, .credits = 100'000});
+    const Player player =
+        newPlayer({.units = {{kHpBonusUnit}, {kLeader}}, .squad = {{kLeader, 99}}, .credits = 100'000});
     const int target = player.squadIds[0];
     player.post("unit/enhance", {{"target", text(target)}, {"material", idList(player.unitIds)}, {"tutorial", "0"}});
     const Json answer = player.post("unit/morph", {{"base_user_unit_id", text(target)},
@@ -128,5 +129,5 @@ TEST_F(Units, MaterialsCombineOneAtATime)
     EXPECT_EQ(rowWith(items, "item_id", 2)["quantity"], 1);
 }
 
-}
-}
+} // namespace
+} // namespace server

@@ -29,8 +29,8 @@ public:
     };
 
     explicit ApiClient(const std::filesystem::path& settingsFile, const char* hostSetting = "api_host")
-        : settings_(Json::parse(server::readFile(settingsFile))), origin_("https://" + settings_[hostSetting].asString()),
-          cookies_(curl_share_init(), curl_share_cleanup)
+        : settings_(Json::parse(server::readFile(settingsFile))),
+          origin_("https://" + settings_[hostSetting].asString()), cookies_(curl_share_init(), curl_share_cleanup)
     {
         curl_share_setopt(cookies_.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     }
