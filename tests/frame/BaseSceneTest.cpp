@@ -1,0 +1,180 @@
+#include "frame/BaseScene.h"
+
+#include "engine/media/Movie.h"
+#include "engine/render/Texture.h"
+#include "frame/Routes.h"
+#include "frame/popups/Dialog.h"
+#include "tests/frame/ScreenTest.h"
+
+using namespace eng;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kCorner{10, 10};
+
+using BaseSceneTest = ScreenTest;
+
+} // namespace
+
+TEST_F(BaseSceneTest, ReportsEachScreenOnceUnderItsTrackingName)
+{
+    std::vector<std::string> names;
+    routes().trackScene = [&](const std::string& name) { names.push_back(name); };
+    stage.show(sceneOf(BaseScene::create(), Screen::GiftBox));
+    stage.show(sceneOf(BaseScene::create(), Screen::Goal));
+    EXPECT_THAT(names, ElementsAre("gift_box", "need_screen_name: 900"));
+}
+
+TEST_F(BaseSceneTest, AMessageBlocksTheScreenAndTheBackKeyUntilItIsAnswered)
+{
+    BaseScene* screen = showScreen();
+    int answers = 0;
+    screen->showServerError("The server cannot be reached. Check your connection and try again.", [&] { ++answers; });
+    stage.wait(1);
+    stage.screenshot("message");
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+    EXPECT_TRUE(screen->isBackKeyBlocked());
+
+    const Vec2 ok = stage.find("okBtn")->getWorldBoundingBox().centre();
+    stage.tap(ok);
+    stage.wait(0.5f);
+    EXPECT_FALSE(screen->isBackKeyBlocked());
+    EXPECT_EQ(screen->getBacking(), nullptr);
+    EXPECT_TRUE(tapGetsThrough(ok));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(BaseSceneTest, AMessageShownByAnAnswerStaysOpenOverItsBacking)
+{
+    BaseScene* screen = showScreen();
+    const auto last = [screen] { screen->showPopup("Third", "", {}, "DONE"); };
+    const auto confirm = [=] { screen->showPopup("Second", "Sell these units?", BaseScene::Callback(), last); };
+    screen->showPopup("First", "", confirm);
+
+    stage.tap("OK");
+    stage.wait(1);
+    stage.screenshot("confirmation");
+    EXPECT_TRUE(stage.sees("Second"));
+    stage.tap("CANCEL");
+    stage.wait(1);
+    EXPECT_TRUE(stage.sees("Third"));
+    EXPECT_EQ(stage.all<Dialog>().size(), 1u);
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+}
+
+TEST_F(BaseSceneTest, LoadingThatFollowsAMessageStillBlocksTheBackKey)
+{
+    BaseScene* screen = showScreen();
+    screen->showPopup("Retry?", "", [screen] { screen->showLoading(true); });
+    stage.tap("OK");
+    stage.wait(3);
+    stage.screenshot("loading");
+    EXPECT_TRUE(stage.sees("LOADING"));
+    EXPECT_TRUE(stage.first<Movie>()->isPlaying());
+    EXPECT_TRUE(screen->isBackKeyBlocked());
+
+    screen->showLoading(false, false, true);
+    stage.wait(1);
+    EXPECT_FALSE(stage.sees("LOADING"));
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+}
+
+TEST_F(BaseSceneTest, BigLoadingScreensTakeTheFourPicturesInTurn)
+{
+    BaseScene* screen = showScreen();
+    std::vector<int> pictures;
+    for (int i = 0; i < 5; ++i) {
+        screen->showLoading(true, true);
+        stage.wait(0.3f);
+        const auto shown = stage.findAll("loading/loading_*");
+        ASSERT_EQ(shown.size(), 1u);
+        pictures.push_back(static_cast<Sprite*>(shown[0])->getTexture()->name()[16] - '1');
+        EXPECT_EQ(pictures.back(), (pictures.front() + i) % 4);
+    }
+    stage.screenshot("loading_big");
+}
+
+TEST_F(BaseSceneTest, ACoveredScreenDropsItsLoadingScreen)
+{
+    BaseScene* screen = showScreen();
+    screen->showLoading(true);
+    director().pushScene(BaseScene::createScene());
+    stage.wait(1);
+    director().popScene();
+    stage.step();
+    EXPECT_FALSE(stage.sees("LOADING"));
+    stage.wait(0.6f);
+    EXPECT_TRUE(tapGetsThrough(kCorner));
+}
+
+TEST_F(BaseSceneTest, TheTouchBlockerLetsOnlyItsHoleBeTapped)
+{
+    BaseScene* screen = showScreen();
+    auto* button = screen->add(textButton(ButtonType::Confirm, "GO"), Anchor::Middle, {200, 300});
+    onTap(button, [screen] { screen->endGuidance(); });
+    screen->showTouchBlocker(true, button);
+    screen->pointAt(button, {0, -heightOf(button) / 2});
+
+    stage.tap(button->getPosition());
+    stage.wait(1.2f);
+    stage.screenshot("blocker");
+    EXPECT_TRUE(stage.sees("tapNode"));
+    for (Vec2 outside : {Vec2(150, 300), Vec2(250, 300), Vec2(200, 280), Vec2(200, 320)})
+        EXPECT_FALSE(tapGetsThrough(outside));
+
+    stage.tap(button);
+    EXPECT_FALSE(stage.sees("tapNode"));
+    EXPECT_TRUE(tapGetsThrough(kCorner));
+}
+
+TEST_F(BaseSceneTest, ANewTouchBlockerReplacesTheOldOne)
+{
+    BaseScene* screen = showScreen();
+    screen->showTouchBlocker(true, Rect(0, 0, 50, 50), true, false, false);
+    EXPECT_TRUE(tapGetsThrough(kCorner));
+    screen->showTouchBlocker(true, Rect(100, 100, 50, 50), true, true, false);
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+    EXPECT_TRUE(tapGetsThrough({125, 125}));
+}
+
+TEST_F(BaseSceneTest, TheTouchBlockerNeverLeavesTheScreenBlocked)
+{
+    BaseScene* screen = showScreen();
+    Node* target = screen->add(Node::create({20, 20}), Anchor::Middle, centred);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"removed while its hole shrinks",
+         [&] {
+             screen->showTouchBlocker(true, target);
+             stage.wait(0.6f);
+             screen->showTouchBlocker(false);
+         }},
+        {"removed by node", [&] { screen->showTouchBlocker(false, target); }},
+        {"no node", [&] { screen->showTouchBlocker(true, nullptr); }},
+    };
+    for (const auto& [name, run] : cases) {
+        run();
+        stage.wait(0.5f);
+        EXPECT_TRUE(tapGetsThrough(kCorner)) << name;
+        EXPECT_FALSE(screen->isBackKeyBlocked()) << name;
+    }
+
+    // With no hole shrinking, a block is somebody else's.
+    screen->blockEvent(true);
+    screen->showTouchBlocker(false);
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+}
+
+TEST_F(BaseSceneTest, TheTapPointerRestsAndComesBackUntilItIsRemoved)
+{
+    BaseScene* screen = showScreen();
+    screen->add(screen->getStationary(), Anchor::Middle, centred);
+    const Weak<Movie> movie = stage.first<Movie>();
+    stage.waitUntil("the rest", [&] { return movie->getOpacity() == 0; });
+    stage.waitUntil("the return", [&] { return movie->getOpacity() == 255 && movie->isPlaying(); });
+
+    stage.waitUntil("the next rest", [&] { return movie->getOpacity() == 0; });
+    screen->removeStationary();
+    stage.wait(3);
+    EXPECT_EQ(movie.get(), nullptr);
+}
