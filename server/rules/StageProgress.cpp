@@ -36,7 +36,11 @@ int firstBarrier(const World& world, const Map& map, const std::set<int>& cleare
 
 bool isReached(const World& world, const Map& map, const Stage& stage, const std::set<int>& cleared)
 {
-    const auto isMapCleared = [&](int id) { return firstBarrier(world, world.maps.at(id), cleared) == 0; };
+    const auto isMapCleared = [&](int id) {
+        // A hidden map waits for one that does not exist.
+        const Map* earlier = world.maps.find(id);
+        return earlier && firstBarrier(world, *earlier, cleared) == 0;
+    };
     const auto place = [&](int id) { return std::ranges::find(map.stageIds, id); };
     return std::ranges::all_of(map.unlockedBy, isMapCleared) &&
            (cleared.contains(stage.id) || place(stage.id) <= place(firstBarrier(world, map, cleared)));

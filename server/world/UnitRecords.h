@@ -67,8 +67,8 @@ struct EnhancementPrice {
     int repeat = 0; ///< and for each further copy.
 };
 
-constexpr int rarityCount = 7;
-constexpr int specialtyCount = 4;
+constexpr int kRarityCount = 7;
+constexpr int kSpecialtyCount = 4;
 
 struct Rarity {
     int id = 0;
@@ -76,9 +76,9 @@ struct Rarity {
     int materialExp = 0; ///< Experience that a material of this rarity gives for each of its levels.
     int sellPrice = 0;
     Stats maxBoost;
-    std::vector<int> levelExp;                        ///< Index: level. Experience to reach it from the level below.
-    std::array<Stats, specialtyCount> growthRates;    ///< Index: specialty - 1. Growth a level, in 100,000ths.
-    std::array<EnhancementPrice, rarityCount> prices; ///< Index: the material's rarity - 1.
+    std::vector<int> levelExp;                         ///< Index: level. Experience to reach it from the level below.
+    std::array<Stats, kSpecialtyCount> growthRates;    ///< Index: specialty - 1. Growth a level, in 100,000ths.
+    std::array<EnhancementPrice, kRarityCount> prices; ///< Index: the material's rarity - 1.
 };
 
 /// Enhancements succeed greatly with this chance. At 100 the screens announce it as an event.

@@ -17,7 +17,7 @@ int rateFor(int percent, int maxLevel)
 void readGrowthRates(Rarity& rarity, const Stats& growth, const Field& specialties)
 {
     int expected = 1;
-    for (const Field& row : specialties.list(specialtyCount, specialtyCount)) {
+    for (const Field& row : specialties.list(kSpecialtyCount, kSpecialtyCount)) {
         row.check(row["name"].word(kSpecialtyWords) == expected, "the specialties must keep their order");
         const Stats extra = readStats(row["extra_growth"], 0);
         rarity.growthRates.at(expected++ - 1) = {rateFor(growth.hp + extra.hp, rarity.maxLevel),
@@ -30,7 +30,7 @@ void readPrices(Rarity& rarity, int basePrice, const Field& enhancement)
 {
     const int step = enhancement["price_percent_per_material_rarity"].integer(0, 1000);
     const int repeatPercent = enhancement["repeat_price_percent"].integer(1, 1000);
-    for (int index = 0; index < rarityCount; ++index) {
+    for (int index = 0; index < kRarityCount; ++index) {
         const int first = basePrice * (100 + step * index) / 100;
         rarity.prices.at(index) = {first, first * repeatPercent / 100};
     }
@@ -39,7 +39,7 @@ void readPrices(Rarity& rarity, int basePrice, const Field& enhancement)
 Rarity readRarity(const Field& row, const Field& growth)
 {
     Rarity rarity;
-    rarity.id = row["id"].integer(1, rarityCount);
+    rarity.id = row["id"].integer(1, kRarityCount);
     rarity.maxLevel = row["max_level"].integer(2, kHighestUnitLevel);
     rarity.materialExp = row["material_exp"].integer();
     rarity.sellPrice = row["sell_price"].integer();
@@ -71,11 +71,11 @@ void addRarityTables(formulas::GrowthTables& tables, const Rarity& rarity)
     tables.baseExp[rarity.id] = rarity.materialExp;
     for (int level = 2; level <= rarity.maxLevel; ++level)
         tables.levelupExps.push_back({rarity.id, level, rarity.levelExp.at(level)});
-    for (int material = 1; material <= rarityCount; ++material) {
+    for (int material = 1; material <= kRarityCount; ++material) {
         const EnhancementPrice& price = rarity.prices.at(material - 1);
         tables.enhancementCosts.push_back({rarity.id, material, price.first, price.repeat});
     }
-    for (int specialty = 1; specialty <= specialtyCount; ++specialty) {
+    for (int specialty = 1; specialty <= kSpecialtyCount; ++specialty) {
         const auto addRate = [&](StatType stat, int rate) {
             tables.enhancementStats.push_back({rarity.id, static_cast<Specialty>(specialty), stat,
                                                static_cast<float>(rate) / EnhancementStats::RATE_SCALE});
@@ -92,7 +92,7 @@ void addRarityTables(formulas::GrowthTables& tables, const Rarity& rarity)
 void loadGrowth(Loader& loader, const Field& growth)
 {
     World& world = loader.world;
-    for (const Field& row : growth["rarities"].list(rarityCount))
+    for (const Field& row : growth["rarities"].list(kRarityCount))
         row.addTo(world.rarities, readRarity(row, growth));
     for (const Field& row : growth["overloads"].list())
         row.addTo(world.overloads,

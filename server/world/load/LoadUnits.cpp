@@ -70,7 +70,7 @@ UnitKind readUnit(const Field& row, const World& world, const Field& enhancement
     unit.gender = row["gender"].wordOr(0, {"male", "female"});
     unit.specialty = row["specialty"].word(kSpecialtyWords);
     unit.launchType = row["launch"].word(kLaunchWords);
-    unit.rarity = row["rarity"].integer(1, rarityCount);
+    unit.rarity = row["rarity"].integer(1, kRarityCount);
     unit.morphsInto = row["morphs_into"].integerOr(0, 1);
     for (const Field& angle : row["weak_spots"].list())
         unit.weakSpots.push_back(angle.integer(0, kFullCircle - 1));
