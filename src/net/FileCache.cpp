@@ -38,26 +38,46 @@ void FileCache::initialize()
 bool FileCache::has(const std::string& key) const
 {
     const Poco::FastMutex::ScopedLock lock(_mutex);
-    std::error_code ignored;
-    return std::filesystem::exists(entryPath(key), ignored);
+    return doHas(key);
 }
 
 FileCache::Bytes FileCache::get(const std::string& key) const
 {
     const Poco::FastMutex::ScopedLock lock(_mutex);
-    const std::string bytes = eng::Files::read(entryPath(key)).value_or("");
-    return {bytes.begin(), bytes.end()};
+    return doGet(key);
 }
 
 void FileCache::add(const std::string& key, const Bytes& bytes)
 {
     const Poco::FastMutex::ScopedLock lock(_mutex);
-    eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
+    doAdd(key, bytes);
 }
 
 void FileCache::remove(const std::string& key)
 {
     const Poco::FastMutex::ScopedLock lock(_mutex);
+    doRemove(key);
+}
+
+bool FileCache::doHas(const std::string& key) const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(entryPath(key), ignored);
+}
+
+FileCache::Bytes FileCache::doGet(const std::string& key) const
+{
+    const std::string bytes = eng::Files::read(entryPath(key)).value_or("");
+    return {bytes.begin(), bytes.end()};
+}
+
+void FileCache::doAdd(const std::string& key, const Bytes& bytes)
+{
+    eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
+}
+
+void FileCache::doRemove(const std::string& key)
+{
     std::error_code ignored;
     std::filesystem::remove(entryPath(key), ignored);
 }

@@ -28,4 +28,11 @@ public:
     /// A failure is not reported: it costs no more than another download.
     void add(const std::string& key, const Bytes& bytes);
     void remove(const std::string& key);
+
+private:
+    // These take the place of the base's in-memory operations, and need the lock.
+    bool doHas(const std::string& key) const;
+    Bytes doGet(const std::string& key) const;
+    void doAdd(const std::string& key, const Bytes& bytes);
+    void doRemove(const std::string& key);
 };

@@ -236,6 +236,28 @@ TEST_F(CoopRelay, ANewSocketTakesItsPlayersSeatOverQuietly)
     EXPECT_THAT(owner.packets, ElementsAre(event("broadcast", R"("still here")")));
 }
 
+TEST_F(CoopRelay, TheClientSendsAHeartbeatAheadOfTheServersInterval)
+{
+    const auto account = controls.createAccount();
+    logIn(account);
+    const RecordingClient game("https://" + settings.socketHost + "/mf?id=" + std::to_string(account.uid));
+    ASSERT_TRUE(runUntil([&] { return game.client->isConnected(); }));
+    const std::size_t sent = WebSocket::newestTraffic().sent;
+
+    eng::Timer::advanceAll(22);
+    EXPECT_EQ(WebSocket::newestTraffic().sent, sent);
+    eng::Timer::advanceAll(1);
+    EXPECT_TRUE(runUntil([&] { return controls.relay().traffic(account.uid).received == sent + 1; }));
+}
+
+TEST_F(CoopRelay, ALobbyNeedsACoopStageAndARoomType)
+{
+    const int uid = controls.createAccount().uid;
+    for (const auto& [stage, type] : {std::pair("999100", "1"), {"424242", "1"}, {"1100", "0"}, {"1100", "3"}})
+        EXPECT_THROW(controls.call(uid, Method::Post, "multiplayer/lobby", {{"stage_id", stage}, {"game_type", type}}),
+                     server::Refusal);
+}
+
 TEST_F(CoopRelay, TheGameHostsARoomAndItsTrafficCanBeCountedAndHeld)
 {
     const auto account = controls.createAccount();
