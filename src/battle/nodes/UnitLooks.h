@@ -1,0 +1,36 @@
+// The looks and sounds that party units, enemies and shields have in common.
+#pragma once
+
+#include "data/unit/Element.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
+
+namespace UnitLooks {
+
+/// The frame of the hand-timed animations.
+inline constexpr float kFrame = 1.0f / 30;
+/// Turns a radius in a picture's pixels into one in points, drawn in a little so that a near miss looks like one.
+inline constexpr float kCollisionFactor = 0.5f * 0.9f;
+
+/// The endless bob of a unit at rest.
+eng::Action idleBob();
+/// Sideways jolts of `step` seconds each, which end at `home`.
+eng::Action lightShake(float step, eng::Vec2 home);
+eng::Action strongShake(float step, eng::Vec2 home);
+/// Flushes a silhouette red and lets it flicker, in eight steps.
+eng::Action hurtFlash(float step);
+
+/// Makes a copy of a unit's picture into its shadow: dark, flat and hanging from its position.
+void flattenToShadow(eng::Sprite* copy, const eng::Sprite* body);
+/// Covers a sprite with its white silhouette.
+eng::Sprite* addSilhouette(eng::Sprite* body);
+/// A puff of smoke at the node's centre.
+void showSmoke(eng::Node* unit);
+/// A number that rises from the top of the node and fades.
+void showDamageNumber(eng::Node* unit, int damage);
+/// The burst that a destroyed node leaves in its parent.
+void showDeathBurst(const eng::Node* unit, float scale);
+/// Silent for `Element::None`.
+void playHitSound(Element element);
+
+} // namespace UnitLooks
