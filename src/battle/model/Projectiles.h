@@ -9,8 +9,12 @@
 std::vector<ProjectileModel> getProjectilesForComponent(ComponentType type, int level, float modifier, eng::Vec2 origin,
                                                         bool enemy, const QuestState& state);
 
+/// Counts one more frame of its life; false when it is spent.
+bool ageProjectile(ProjectileModel& projectile);
 /// Advances a projectile by one frame, or lets it wait out its delay.
 void moveProjectile(ProjectileModel& projectile, eng::Size arena);
+/// Notes a target as hit; false when it was already.
+bool markCollided(ProjectileModel& projectile, int target);
 void onUnitCollision(ProjectileModel& projectile, const QuestState& state);
 /// Projectiles pass through walls.
 inline void onWallCollision(ProjectileModel& /*projectile*/) {}
