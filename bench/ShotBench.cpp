@@ -1,0 +1,79 @@
+// How long the model takes over a shot and over a turn's aiming guides, at every turn of the world's busiest stage.
+#include "battle/model/AimGuides.h"
+#include "tests/support/game/battle/BattleCatalogue.h"
+#include "tests/support/game/battle/HeadlessBattle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+/// Swarms of seekers and rings of bullets make the most projectiles, and at level 1 the waves stay crowded for long.
+const std::vector<BattleCatalogue::Member> SQUAD{{7, 1}, {29, 1}, {22, 1}, {25, 1}};
+constexpr int BATTLES = 3;
+
+/// The stage with the most enemies and obstacles in one wave; of those, the hardest.
+int busiestStage(const server::World& world)
+{
+    const auto busyness = [](const server::Stage& stage) {
+        size_t most = 0;
+        for (const server::Wave& wave : stage.waves)
+            most = std::max(most, wave.enemies.size() + wave.obstacles.size());
+        return std::pair(most, stage.enemyHp);
+    };
+    return std::max_element(world.stages.begin(), world.stages.end(),
+                            [&](const auto& a, const auto& b) { return busyness(a) < busyness(b); })
+        ->id;
+}
+
+template <class Work>
+double millisecondsOf(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile99(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() * 99 / 100];
+}
+
+void timeEveryAim(QuestModel model, std::vector<double>& times)
+{
+    for (int aim = 0; aim < 360; ++aim) {
+        FixedAim controls({aim, model.activeUnit().superPowerTurns <= 0});
+        times.push_back(millisecondsOf([&] { model.loadPath(&controls); }));
+    }
+}
+
+void timeGuides(const QuestModel& model, std::vector<double>& times)
+{
+    for (int round = 0; round < 10; ++round)
+        times.push_back(millisecondsOf([&] { benchmark::DoNotOptimize(computeAimGuides(model.state, model.size)); }));
+}
+
+} // namespace
+
+int main()
+{
+    const BattleCatalogue catalogue;
+    const QuestBattleData stage = catalogue.stage(busiestStage(catalogue.world()));
+    std::vector<double> shots, guides;
+    AutoPlayer player;
+    for (int seed = 1; seed <= BATTLES; ++seed) {
+        HeadlessBattle battle(stage, catalogue.squad(SQUAD), seed);
+        while (!battle.isOver()) {
+            timeEveryAim(battle.model(), shots);
+            timeGuides(battle.model(), guides);
+            battle.play(player.choose(battle.model()));
+        }
+    }
+    std::printf("shot_p99_ms %.3f\n", percentile99(shots));
+    std::printf("guides_ms %.3f\n", percentile99(guides));
+}
