@@ -2,9 +2,11 @@
 
 #include "data/tracking/TrackingManager.h"
 #include "frame/Routes.h"
+#include "units/widgets/UnitSprite.h"
 
 void wireRoutes()
 {
     Routes& table = routes();
+    table.unitSprite = &UnitSprite::create;
     table.trackScene = [](const std::string& name) { trackingManager().trackScene(name); };
 }
