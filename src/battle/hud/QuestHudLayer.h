@@ -59,7 +59,8 @@ private:
     void showOwner(int index, int ownerUid);
     void listenToIconTouches();
     void showDescription(int index);
-    void moveHealthFill(float hp, float seconds, bool trailing);
+    float secondsForHealth(float change) const;
+    void stopWiggle();
 
     eng::Weak<Quest> scene_;
     eng::Ref<PartyIcons> icons_;
@@ -69,6 +70,4 @@ private:
     eng::Ref<GameLabel> stageLabel_;
     eng::Ref<Button> superButton_;
     eng::Ref<Button> menuButton_;
-    /// What either fill of the bar was last given.
-    float shownHp_ = 0;
 };

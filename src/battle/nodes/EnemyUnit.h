@@ -51,7 +51,8 @@ private:
     void addHealthBar(int hp, Element element);
     void addTurnLabel(const EnemyAttackData& attack);
     void showDetails(bool show);
-    void stampGround();
+    void playAttackMovie();
+    void playTeleport(bool in);
     void loseHealth(int damage, int hp, bool final);
     void endDrain(int hp);
     void announceHit(const std::string& movieFile);

@@ -11,6 +11,8 @@
 /// it is removed.
 NodeLWF playMovieOnce(const std::string& file, eng::Node* parent, eng::Place place, int z = 0,
                       std::function<void()> onDone = {});
+/// Handles an event that the battle waits for. Should the movie's file be missing, the handler runs in the next frame.
+void onMovieEvent(const NodeLWF& shown, const std::string& event, std::function<void()> handler);
 /// Stops and hides a movie and, a second later, removes its holder and calls `onRemoved`.
 void retireMovie(eng::Node* holder, eng::Movie* movie, std::function<void()> onRemoved = {});
 

@@ -11,16 +11,17 @@ namespace UnitLooks {
 inline constexpr float kFrame = 1.0f / 30;
 /// Turns a radius in a picture's pixels into one in points, drawn in a little so that a near miss looks like one.
 inline constexpr float kCollisionFactor = 0.5f * 0.9f;
+inline constexpr int kShadowOpacity = 80;
 
 /// The endless bob of a unit at rest.
 eng::Action idleBob();
-/// Sideways jolts of `step` seconds each, which end at `home`.
-eng::Action lightShake(float step, eng::Vec2 home);
-eng::Action strongShake(float step, eng::Vec2 home);
+/// Sideways jolts of `step` seconds each. They add up to nothing, so that a bobbing unit does not drift.
+eng::Action lightShake(float step);
+eng::Action strongShake(float step);
 /// Flushes a silhouette red and lets it flicker, in eight steps.
 eng::Action hurtFlash(float step);
 
-/// Makes a copy of a unit's picture into its shadow: dark, flat and hanging from its position.
+/// Makes a copy of a unit's picture into its shadow: dark and flat.
 void flattenToShadow(eng::Sprite* copy, const eng::Sprite* body);
 /// Covers a sprite with its white silhouette.
 eng::Sprite* addSilhouette(eng::Sprite* body);

@@ -22,8 +22,11 @@ private:
     void initHoming();
     void initHomingLance();
     void initExplosion();
+    /// At the start of the path, pointing along the velocity.
     eng::Node* addProjectileSprite(const ProjectileModel& projectile, const std::string& file);
+    void addLaserParticles(const std::string& file, eng::Vec2 position, float rotation);
 
+    bool showFrame(std::size_t frame);
     bool updateLaser();
     bool updateShockwave(std::size_t frame);
     bool updateBullet(std::size_t frame);
