@@ -1,6 +1,6 @@
 // Enemies and obstacles on the arena: arrivals, great hits, a boss's stamp, deaths, and the gyropad.
 import {
-  INK, arcPath, arrow, art, circle, clip, darken, delayed, elements, emitters, fadeInOut, fx, halo, layer, linear, moved, neon, radial, rect,
+  INK, arcPath, arrow, art, circle, clip, darken, delayed, emitters, fadeInOut, fx, halo, layer, linear, moved, neon, radial, rect,
   sprites, stroke, times, title, toneOf, tween,
 } from '../../kit/index.mjs';
 
@@ -76,9 +76,6 @@ export default function (root) {
   battle.particles('enemy-death.plist', emitters.fireworks('fire', {
     art: sprites.glow(), burst: 60, life: [0.45, 0.95], radius: [0, 16], radial: true, speed: [30, 300], drag: 3.6, size: [30, 64], grow: [1, 0.6, 0.1],
   }));
-  // A boss shows these at half size.
-  elements.forEach((element, index) => root.in('iphonehd/common').particles(`backlights/backlight_${index + 1}.plist`,
-    emitters.aura(element, { rate: 34, life: [0.9, 1.5], radius: [55, 90], speed: [12, 30], size: [40, 76], fade: [0, 0.55, 0] })));
 
   battle.picture('enemy_attack_backing.png', 16.5, 16.5,
     rect(0.6, 0.6, 15.3, 15.3, { ...stroke('#8fb4e8', 1), rx: 4.5, fill: linear(['#16274d', INK]), fillOpacity: 0.92 }));

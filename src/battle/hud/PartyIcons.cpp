@@ -32,10 +32,14 @@ constexpr std::size_t kCutNameLength = 5;
 Color3 ownerColor(int playerSlot)
 {
     switch (playerSlot) {
-    case 1: return {110, 237, 255};
-    case 2: return {253, 247, 117};
-    case 3: return {255, 127, 123};
-    default: return {177, 157, 255};
+    case 1:
+        return {110, 237, 255};
+    case 2:
+        return {253, 247, 117};
+    case 3:
+        return {255, 127, 123};
+    default:
+        return {177, 157, 255};
     }
 }
 
@@ -74,7 +78,8 @@ void PartyIcons::addIcon(const PartyUnitModel& unit)
 
     auto* circle = icon->add(Sprite::create("red_circle.png"), Anchor::BottomLeft, {0, 0}, kMarkZ);
     circle->setTag(kCircleTag);
-    circle->add(outlinedLabel(std::to_string(unit.superPowerTurns), 13), {0.45f, 0.45f}, centred)->setTag(kCountdownTag);
+    circle->add(outlinedLabel(std::to_string(unit.superPowerTurns), 13), {0.45f, 0.45f}, centred)
+        ->setTag(kCountdownTag);
 
     // The first slot stands a little apart.
     const auto slot = static_cast<float>(icons_.size());

@@ -49,7 +49,8 @@ void RewardTray::addCounter(GameItemType type, const std::string& picture, float
     const Vec2 position{x, getContentSize().height / 2};
     auto* icon = add(Sprite::create(picture), Anchor::Middle, position);
     icon->setScale(scale);
-    counters_[type] = {position, add(outlinedLabel("0", 13), Anchor::MiddleLeft, {rightOf(icon) + labelGap, position.y})};
+    counters_[type] = {position,
+                       add(outlinedLabel("0", 13), Anchor::MiddleLeft, {rightOf(icon) + labelGap, position.y})};
 }
 
 void RewardTray::show(bool open)
@@ -88,10 +89,9 @@ bool RewardTray::collect(const EnemyRewardData& reward, Vec2 worldPosition, bool
         icon->removeFromParent();
         show(false);
     };
-    const Action arrival =
-        act::sequence(act::delay(kFlightSeconds), act::fadeIn(kFlashSeconds), act::call(count),
-                      act::fadeOut(kFlashSeconds), act::call([icon] { icon->setVisible(false); }),
-                      act::call(std::move(onCounted)), act::delay(kLingerSeconds), act::call(leave));
+    const Action arrival = act::sequence(act::delay(kFlightSeconds), act::fadeIn(kFlashSeconds), act::call(count),
+                                         act::fadeOut(kFlashSeconds), act::call([icon] { icon->setVisible(false); }),
+                                         act::call(std::move(onCounted)), act::delay(kLingerSeconds), act::call(leave));
     const auto fly = [=, this] {
         icon->runAction(flightPath(icon->getPosition(), counter->position + Vec2(0, 20), dropped));
         icon->runAction(act::scaleTo(kFlightSeconds, scale));
@@ -116,7 +116,8 @@ void RewardTray::drop(Sprite* icon, std::function<void()> onLanded)
     const auto land = [icon, onLanded = std::move(onLanded)] {
         playMovieOnce("reward_drop/reward_drop.lwf", icon, centred, kDropMovieZ, onLanded).node->setScale(1.2f);
     };
-    icon->runAction(act::sequence(act::bezierTo(0.5f, start, midpoint(start, end) + Vec2(0, 100), end), act::call(land)));
+    icon->runAction(
+        act::sequence(act::bezierTo(0.5f, start, midpoint(start, end) + Vec2(0, 100), end), act::call(land)));
 }
 
 Action RewardTray::flightPath(Vec2 start, Vec2 target, bool looping) const

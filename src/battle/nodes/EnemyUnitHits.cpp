@@ -27,12 +27,18 @@ struct Cries {
 Cries deathCries(Group group, Gender gender)
 {
     switch (group) {
-    case Group::Avian: return {Sfx::DeathAvian1, Sfx::DeathAvian4};
-    case Group::Beast: return {Sfx::DeathAnimal1, Sfx::DeathAnimal3};
-    case Group::Celestrial: return {Sfx::DeathCelestial1, Sfx::DeathCelestial3};
-    case Group::Machine: return {Sfx::DeathRobot1, Sfx::DeathRobot3};
-    case Group::Mariner: return {Sfx::DeathMariner1, Sfx::DeathMariner3};
-    default: break;
+    case Group::Avian:
+        return {Sfx::DeathAvian1, Sfx::DeathAvian4};
+    case Group::Beast:
+        return {Sfx::DeathAnimal1, Sfx::DeathAnimal3};
+    case Group::Celestrial:
+        return {Sfx::DeathCelestial1, Sfx::DeathCelestial3};
+    case Group::Machine:
+        return {Sfx::DeathRobot1, Sfx::DeathRobot3};
+    case Group::Mariner:
+        return {Sfx::DeathMariner1, Sfx::DeathMariner3};
+    default:
+        break;
     }
     const bool cyborg = group == Group::Cyborg;
     if (gender == Gender::Male)

@@ -32,12 +32,18 @@ struct LaunchLook {
 LaunchLook launchLookOf(Element element)
 {
     switch (element) {
-    case Element::Fire: return {"launch_particles/launch_fire.plist", Sfx::AttackFire};
-    case Element::Water: return {"launch_particles/launch_water.plist", Sfx::AttackWater};
-    case Element::Earth: return {"launch_particles/launch_earth.plist", Sfx::AttackEarth};
-    case Element::Light: return {"launch_particles/launch_light.plist", Sfx::AttackLight};
-    case Element::Shadow: return {"launch_particles/launch_shadow.plist", Sfx::AttackShadow};
-    default: return {"launch_particles/launch_light.plist", std::nullopt};
+    case Element::Fire:
+        return {"launch_particles/launch_fire.plist", Sfx::AttackFire};
+    case Element::Water:
+        return {"launch_particles/launch_water.plist", Sfx::AttackWater};
+    case Element::Earth:
+        return {"launch_particles/launch_earth.plist", Sfx::AttackEarth};
+    case Element::Light:
+        return {"launch_particles/launch_light.plist", Sfx::AttackLight};
+    case Element::Shadow:
+        return {"launch_particles/launch_shadow.plist", Sfx::AttackShadow};
+    default:
+        return {"launch_particles/launch_light.plist", std::nullopt};
     }
 }
 
@@ -146,7 +152,8 @@ void PartyUnit::showCombo(bool show)
     comboIcon_->setVisible(show);
     comboIcon_->stopAllActions();
     comboIcon_->setOpacity(255);
-    comboIcon_->runAction(act::forever(act::sequence(act::delay(0.5f), act::fadeTo(0.5f, 112), act::fadeTo(0.5f, 225))));
+    comboIcon_->runAction(
+        act::forever(act::sequence(act::delay(0.5f), act::fadeTo(0.5f, 112), act::fadeTo(0.5f, 225))));
 }
 
 void PartyUnit::setSuperPowerActive(bool armed)

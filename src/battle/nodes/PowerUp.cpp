@@ -49,12 +49,18 @@ PowerUp::PowerUp(PowerUpType type, int level) : type_(type)
 std::string PowerUp::getName(PowerUpType type)
 {
     switch (type) {
-    case PowerUpType::Medpack: return "medpack";
-    case PowerUpType::SpeedBoost: return "speedboost";
-    case PowerUpType::Time: return "time";
-    case PowerUpType::AimGuide: return "aimguide";
-    case PowerUpType::AttackUp: return "attackup";
-    default: return "";
+    case PowerUpType::Medpack:
+        return "medpack";
+    case PowerUpType::SpeedBoost:
+        return "speedboost";
+    case PowerUpType::Time:
+        return "time";
+    case PowerUpType::AimGuide:
+        return "aimguide";
+    case PowerUpType::AttackUp:
+        return "attackup";
+    default:
+        return "";
     }
 }
 
@@ -101,8 +107,8 @@ void PowerUp::collected(int /*level*/)
     const std::string file = "powerup_particles_collection/" + getName(type_) + ".plist";
     if (auto* burst = addParticles(file, this, movie_.node->getPosition(), kParticlesZ)) {
         burst->setScale(0.75f);
-        burst->runAction(act::sequence(act::delay(0.25f), act::call([burst] { burst->stop(); }), act::delay(2),
-                                       act::removeSelf()));
+        burst->runAction(
+            act::sequence(act::delay(0.25f), act::call([burst] { burst->stop(); }), act::delay(2), act::removeSelf()));
     }
 
     movie_.on("end_done",

@@ -79,6 +79,6 @@ void Shield::die()
 
 void Shield::flash()
 {
-    UnitLooks::addSilhouette(sprite_)->runAction(
-        act::sequence(act::delay(2 * kFrame), act::fadeTo(2 * kFrame, 127), act::fadeOut(2 * kFrame), act::removeSelf()));
+    UnitLooks::addSilhouette(sprite_)->runAction(act::sequence(act::delay(2 * kFrame), act::fadeTo(2 * kFrame, 127),
+                                                               act::fadeOut(2 * kFrame), act::removeSelf()));
 }

@@ -68,13 +68,26 @@ SkillComponentAnim::SkillComponentAnim(ComponentType type, int level, std::vecto
     : type_(type), level_(level), projectiles_(std::move(projectiles))
 {
     switch (type_) {
-    case ComponentType::Laser: initLaser(); break;
-    case ComponentType::Shockwave: initShockwave(); break;
-    case ComponentType::Bullet: initBullet(); break;
-    case ComponentType::Homing: initHoming(); break;
-    case ComponentType::HomingLance: initHomingLance(); break;
-    case ComponentType::Explosion: initExplosion(); break;
-    default: break;
+    case ComponentType::Laser:
+        initLaser();
+        break;
+    case ComponentType::Shockwave:
+        initShockwave();
+        break;
+    case ComponentType::Bullet:
+        initBullet();
+        break;
+    case ComponentType::Homing:
+        initHoming();
+        break;
+    case ComponentType::HomingLance:
+        initHomingLance();
+        break;
+    case ComponentType::Explosion:
+        initExplosion();
+        break;
+    default:
+        break;
     }
 }
 
@@ -179,12 +192,17 @@ bool SkillComponentAnim::update(int steps)
 bool SkillComponentAnim::showFrame(std::size_t frame)
 {
     switch (type_) {
-    case ComponentType::Laser: return updateLaser();
-    case ComponentType::Shockwave: return updateShockwave(frame);
+    case ComponentType::Laser:
+        return updateLaser();
+    case ComponentType::Shockwave:
+        return updateShockwave(frame);
     case ComponentType::Bullet:
-    case ComponentType::Homing: return updateBullet(frame);
-    case ComponentType::HomingLance: return updateHomingLance(frame);
-    default: return !nodes_.empty() && nodes_.front()->isVisible();
+    case ComponentType::Homing:
+        return updateBullet(frame);
+    case ComponentType::HomingLance:
+        return updateHomingLance(frame);
+    default:
+        return !nodes_.empty() && nodes_.front()->isVisible();
     }
 }
 
