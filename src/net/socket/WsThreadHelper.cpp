@@ -3,6 +3,7 @@
 #include "net/http/CaBundle.h"
 
 #include <libwebsockets.h>
+#include <openssl/ssl.h>
 
 #include <thread>
 #include <utility>
@@ -26,9 +27,21 @@ const lws_extension EXTENSIONS[] = {
 std::mutex connectingTurn;
 constexpr std::chrono::milliseconds TURN_POLL{5};
 
-lws_context* createContext(const lws_protocols* protocols, void* owner)
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+/// Trusts the CA bundle and nothing else. It is ours because the library leaks its own when two websockets overlap.
+TlsContext createTlsContext()
 {
-    const std::string caBundle = caBundlePath();
+    TlsContext tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    if (tls) {
+        SSL_CTX_set_verify(tls.get(), SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_load_verify_file(tls.get(), caBundlePath().c_str());
+    }
+    return tls;
+}
+
+lws_context* createContext(const lws_protocols* protocols, SSL_CTX* tls, void* owner)
+{
     lws_context_creation_info info{};
     info.port = CONTEXT_PORT_NO_LISTEN;
     info.protocols = protocols;
@@ -36,8 +49,8 @@ lws_context* createContext(const lws_protocols* protocols, void* owner)
     info.gid = info.uid = -1;
     info.user = owner;
     info.fd_limit_per_thread = MAX_DESCRIPTORS;
-    info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT | LWS_SERVER_OPTION_DISABLE_OS_CA_CERTS;
-    info.client_ssl_ca_filepath = caBundle.c_str();
+    info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
+    info.provided_client_ssl_ctx = tls;
     // Keeps the library from picking a proxy up from the environment.
     info.http_proxy_address = "";
     return lws_create_context(&info);
@@ -143,7 +156,8 @@ void WsThreadHelper::serve()
             return self->onEvent(connection, reason, {static_cast<const char*>(bytes), size}) ? 0 : -1;
         };
     }
-    lws_context* context = createContext(table.data(), this);
+    const TlsContext tls = createTlsContext();
+    lws_context* context = tls ? createContext(table.data(), tls.get(), this) : nullptr;
     if (!context)
         return;
 
