@@ -36,6 +36,8 @@ public:
     Button* createDebugQuestRewardButton();
 
 private:
+    static constexpr const char* kFullSquadRequired = "Full squad required in order to enter mission";
+
     void checkTutorialStatus();
     static eng::Node* getStageHeader(int stageId);
     void addCarousel();
@@ -47,6 +49,7 @@ private:
     int getCost() const;
     /// The units of the squad that is shown, then the ally's.
     std::vector<UserUnit> getMissionSquad() const;
+    bool isSquadFull() const;
 
     Callback getMissionLaunchFunc();
     void tryLaunch();

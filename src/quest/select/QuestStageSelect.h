@@ -22,6 +22,7 @@ private:
     void addTitle(const QuestMapData& map);
     static eng::Node* createElementIcon(int mapId);
     void setupActiveEvents();
+    void pointAtFirstRow();
     void chooseStage(const QuestStageData& stage, bool isEvent);
 
     int mapId_ = 0;
