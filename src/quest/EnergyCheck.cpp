@@ -2,7 +2,7 @@
 
 #include "data/user/UserManager.h"
 #include "frame/BaseScene.h"
-#include "shop/popups/NotEnoughEnergyPopup.h"
+#include "shop/packages/NotEnoughEnergyPopup.h"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
 #include "quest/QuestUtil.h"
 
-#include "coop/room/QuestMultiRoom.h"
+#include "coop/QuestMultiRoom.h"
 #include "data/coop/LobbyManager.h"
 #include "data/quest/QuestManager.h"
 #include "engine/core/KeyValueStore.h"

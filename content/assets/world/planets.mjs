@@ -4,6 +4,8 @@ import { picturesOfKind } from './data.mjs';
 
 const SIZE = 360;
 const MIDDLE = SIZE / 2;
+/** The carousel shows a planet at half size, and the stage lists show it whole as their backdrop. */
+const ENLARGED = 1.45;
 
 const WORLDS = {
   fire: { radius: 136, land: '#3a0f12' },
@@ -31,5 +33,7 @@ function rift() {
 }
 
 export default function (root) {
-  for (const entry of picturesOfKind('planet')) root.in('iphonehd/quest').picture(entry.picture, SIZE, SIZE, entry.element ? world(entry) : rift());
+  for (const entry of picturesOfKind('planet')) {
+    root.in('iphonehd/quest').picture(entry.picture, SIZE * ENLARGED, SIZE * ENLARGED, group({ scale: ENLARGED }, entry.element ? world(entry) : rift()));
+  }
 }
