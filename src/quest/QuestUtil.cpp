@@ -132,7 +132,8 @@ void QuestUtil::returnFromQuest()
 
     const std::string played = store.getString(QuestManager::QUEST_CURRENT_MODE);
     const QuestMode mode = played == QuestManager::QUEST_CURRENT_MODE_QUEST_SOLO ? QuestMode::Solo : QuestMode::Multi;
-    const bool publicRoom = store.getString(QuestManager::QUEST_CURRENT_ROOM) == QuestManager::QUEST_CURRENT_ROOM_PUBLUC;
+    const bool publicRoom =
+        store.getString(QuestManager::QUEST_CURRENT_ROOM) == QuestManager::QUEST_CURRENT_ROOM_PUBLUC;
     const RoomType roomType = publicRoom ? RoomType::Public : RoomType::Private;
     const bool listView = prefersListView();
     Util::log(format("---------- is_event map_id: %d", QuestManager::getLastActiveMapId()), false);

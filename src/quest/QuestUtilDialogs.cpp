@@ -63,7 +63,8 @@ void QuestUtil::showMultiplayerOnlyPopup(MenuScene* scene)
             return showInvalidSquadPopup(scene);
         scene->cleanUpEventListeners();
         scene->slideOutThen(
-            [] { director().pushScene(QuestEventSelect::createScene(QuestMode::Multi, RoomType::Public)); }, kHostDelay);
+            [] { director().pushScene(QuestEventSelect::createScene(QuestMode::Multi, RoomType::Public)); },
+            kHostDelay);
     };
     showOffer(scene, {kMultiplayerOnlyTag, Util::LS("COOPERATIVE ONLY"),
                       Util::LS("This Rift Boss can only be challenged in a Cooperative Mission. Try hosting a "

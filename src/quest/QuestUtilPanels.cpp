@@ -159,7 +159,8 @@ Node* QuestUtil::createStageMenuSmall(const QuestStageData& stage)
         Anchor::Middle, centred);
     const Node* elements = setElements(panel, stage.elements, kMaxElements);
 
-    auto* badge = panel->add(Sprite::create("label_backing_gold.png"), Anchor::TopLeft, at(0, 1) + Vec2(-5, 8), kBadgeZ);
+    auto* badge =
+        panel->add(Sprite::create("label_backing_gold.png"), Anchor::TopLeft, at(0, 1) + Vec2(-5, 8), kBadgeZ);
     badge->add(outlinedLabel(Util::LS("CLEAR"), 12), {0.5f, 0.35f}, centred);
 
     const float fontSize = stage.name.size() < kLongNameBytes ? 12 : 9;

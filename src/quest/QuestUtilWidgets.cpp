@@ -90,7 +90,8 @@ std::pair<Node*, GameLabel*> QuestUtil::createMissionCountDownNode(int count, in
     auto* row = Node::create({0, heightOf(caption)});
     row->setAnchorPoint(Anchor::Middle);
     row->add(caption, Anchor::MiddleLeft, at(0, 0.5f) + Vec2(5, 0));
-    auto* figure = row->add(plainLabel(std::to_string(count), size, Colors::Red), Anchor::MiddleLeft, behind(caption, 5));
+    auto* figure =
+        row->add(plainLabel(std::to_string(count), size, Colors::Red), Anchor::MiddleLeft, behind(caption, 5));
     const auto* dots = row->add(plainLabel("...", size), Anchor::MiddleLeft, behind(figure, 3));
     row->setContentSize({rightOf(dots), heightOf(caption)});
     return {row, figure};
@@ -99,8 +100,8 @@ std::pair<Node*, GameLabel*> QuestUtil::createMissionCountDownNode(int count, in
 Node* QuestUtil::createUserInfoContent(const UserUnit& unit, bool isFriend)
 {
     auto* card = NineSlice::create("cell_backing.png", Size(250, 60));
-    const auto* icon = card->add(createUnitIcon(unit, 0.8f, UnitSprite::LEVEL_INSIDE), Anchor::MiddleLeft,
-                                 at(0, 0.5f) + Vec2(10, 1));
+    const auto* icon =
+        card->add(createUnitIcon(unit, 0.8f, UnitSprite::LEVEL_INSIDE), Anchor::MiddleLeft, at(0, 0.5f) + Vec2(10, 1));
 
     Place namePlace = at(0, 1) + Vec2(rightOf(icon) + 5, -1);
     if (isFriend) {

@@ -91,8 +91,10 @@ void QuestSquadLayer::renderSumPanel(const Node* panel)
 
     const UserUnit& helper = ally_.unit;
     auto attacks = unitManager().getElementAttackMap(squadOrder_);
-    if (const auto entry = attacks.find(unitManager().getUnitInfoByUnitId(helper.unitId).element); entry != attacks.end())
+    if (const auto entry = attacks.find(unitManager().getUnitInfoByUnitId(helper.unitId).element);
+        entry != attacks.end())
         entry->second += helper.attack + helper.additiveAttack;
     addStatsToSumPanel(sumPanel, attacks, questManager().getAdvantageElementsByStageId(stageId_));
-    totalHpLabel_->setString(std::to_string(unitManager().getTotalSquadHp(squadOrder_) + helper.hp + helper.additiveHp));
+    totalHpLabel_->setString(
+        std::to_string(unitManager().getTotalSquadHp(squadOrder_) + helper.hp + helper.additiveHp));
 }

@@ -84,8 +84,8 @@ Node* QuestSquadSelect::getStageHeader(int stageId)
 
 void QuestSquadSelect::addCarousel()
 {
-    carousel_ =
-        fluidLayer->add(QuestSquadCarousel::create(stageId_, ally_, QuestMode::Solo), Anchor::TopMiddle, at(0.5f, 0.95f));
+    carousel_ = fluidLayer->add(QuestSquadCarousel::create(stageId_, ally_, QuestMode::Solo), Anchor::TopMiddle,
+                                at(0.5f, 0.95f));
     carousel_->addDots(carousel_->getContentSize().at(0.5f, -0.1f));
     carousel_->loadIndex(userManager().getUserData().squadInUse);
     carousel_->setOnIndexChanged([this] {

@@ -1,7 +1,7 @@
 // The developers' short cut from the squad screen straight to a stage's results.
 #include "data/quest/QuestManager.h"
-#include "data/user/UserManager.h"
 #include "data/unit/UnitManager.h"
+#include "data/user/UserManager.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "frame/Util.h"

@@ -221,12 +221,12 @@ void QuestEventSelect::unlockEvents(EventType type)
 
     showLoading(true);
     questManager().postQuestUnlockEvent(type, whileAlive(this, [this](const ManagerRequest::Data<Value>& answer) {
-        if (!answer.status.ok()) {
-            showLoading(false, false, true);
-            return showPopup(Util::LS("Error"), answer.status.message);
-        }
-        refreshScene();
-        reloadList();
-        showLoading(false);
-    }));
+                                            if (!answer.status.ok()) {
+                                                showLoading(false, false, true);
+                                                return showPopup(Util::LS("Error"), answer.status.message);
+                                            }
+                                            refreshScene();
+                                            reloadList();
+                                            showLoading(false);
+                                        }));
 }

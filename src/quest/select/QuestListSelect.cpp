@@ -33,6 +33,7 @@ Node* QuestListSelect::cellForIndex(int index)
 {
     const QuestMapData& map = maps_.at(index);
     const bool isEvent = questManager().isQuestEvent(map.mapId);
-    auto* cell = createMapCell(index, map, [this, isEvent](const QuestStageData& stage) { selectStage(stage, isEvent); });
+    auto* cell =
+        createMapCell(index, map, [this, isEvent](const QuestStageData& stage) { selectStage(stage, isEvent); });
     return createRow(cell, isEvent ? kEventRowMargin : kRowMargin);
 }

@@ -120,8 +120,8 @@ void QuestMapSelect::loadPlanetInfo(int index)
 
     mapPanel_ =
         fluidLayer->add(QuestUtil::createMapMenu(map, {}, mode_, true), Anchor::BottomMiddle, at(0.5f, 0), kMapPanelZ);
-    launchButton_ = fluidLayer->add(textButton(ButtonType::Confirm, Util::LS("LAUNCH"), {100, 40}), Anchor::BottomMiddle,
-                                    at(0.5f, 0) + Vec2(0, topOf(mapPanel_) + 5));
+    launchButton_ = fluidLayer->add(textButton(ButtonType::Confirm, Util::LS("LAUNCH"), {100, 40}),
+                                    Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, topOf(mapPanel_) + 5));
     onTap(launchButton_, [this, mapId = map.mapId] {
         if (inMissionTutorial_)
             endGuidance();

@@ -64,13 +64,15 @@ float UnlockMissionPopup::addOffer(float top, EventType type, const std::string&
     auto* body = add(wrappedLabel(text, 12, width - 25), Anchor::TopMiddle, centredAt(bottomOf(heading) - 5));
     Util::setLabelStringColor(body, std::to_string(unlockedMinutes()) + " " + Util::LS("minutes"), Util::COLOR_BLUE);
 
-    auto* button = add(textButton(ButtonType::Normal, "", kButtonSize), Anchor::TopMiddle, centredAt(bottomOf(body) - 5));
+    auto* button =
+        add(textButton(ButtonType::Normal, "", kButtonSize), Anchor::TopMiddle, centredAt(bottomOf(body) - 5));
     button->setName(buttonName);
     onTap(button, [this, type] { choose(type); });
     const int captionZ = button->getLabel()->getZOrder();
     button->add(Sprite::create(ShopManager::getPriceTypeIcon(PriceType::WalletPoint)), Anchor::MiddleLeft,
                 at(0, 0.5f) + Vec2(kPriceMargin, 0), captionZ);
-    auto* price = button->add(outlinedLabel("", 14), Anchor::MiddleRight, at(1, 0.5f) - Vec2(kPriceMargin, 0), captionZ);
+    auto* price =
+        button->add(outlinedLabel("", 14), Anchor::MiddleRight, at(1, 0.5f) - Vec2(kPriceMargin, 0), captionZ);
     offers_.push_back({type, button, price});
 
     return bottomOf(
