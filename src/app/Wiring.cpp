@@ -2,6 +2,11 @@
 
 #include "data/tracking/TrackingManager.h"
 #include "frame/Routes.h"
+#include "menus/home/Home.h"
+#include "menus/home/LoginRewardPopup.h"
+#include "menus/settings/GameMenuScene.h"
+#include "menus/title/Maintenance.h"
+#include "menus/title/Start.h"
 #include "units/Units.h"
 #include "units/squad/EditSquad.h"
 #include "units/widgets/UnitSprite.h"
@@ -9,6 +14,11 @@
 void wireRoutes()
 {
     Routes& table = routes();
+    table.title = &Start::createScene;
+    table.maintenance = &Maintenance::createScene;
+    table.home = &Home::createScene;
+    table.menu = &GameMenuScene::createScene;
+    table.showLoginReward = &LoginRewardPopup::showOn;
     table.unitSprite = &UnitSprite::create;
     table.units = &Units::createScene;
     table.editSquad = &EditSquad::createScene;

@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/Tables.h"
 #include "data/tutorial/TutorialManager.h"
+#include "data/user/RestoreId.h"
 #include "engine/core/Clock.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
@@ -18,7 +19,6 @@ using ManagerRequest::StatusCallback;
 
 namespace {
 
-constexpr const char* RESTORE_ID_PROPERTY = "restoreId";
 constexpr const char* TUTORIAL_COMPLETE_SENT = "tutorial_complete_sent";
 
 UserLevel readLevel(const Value& row)

@@ -116,13 +116,10 @@ void Journey::startAt(const std::function<Scene*()>& makeScene)
     if (NativeBridge::getSavedUUID().empty())
         signUp();
     application_ = &startApplication();
-    if (!routes().title)
-        routes().title = [](bool, bool) { return Scene::create(); };
     application_->applicationDidFinishLaunching();
     show(Scene::create());
     loadData();
-    if (routes().home)
-        show(routes().home());
+    show(routes().home());
     if (makeScene)
         director().pushScene(makeScene());
     wait(1);
