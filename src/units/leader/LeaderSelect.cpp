@@ -62,8 +62,10 @@ void LeaderSelect::setupUnits()
     }
     advantageLine_ = container_->add(createAdvantageText(), Anchor::Middle, at(0.5f, 0.187f));
 
-    auto* confirm = container_->add(textButton(ButtonType::Confirm, Util::LS("SELECT")), Anchor::Middle, at(0.5f, 0.11f));
-    onTap(confirm, [this] { director().pushScene(Enroll::createScene(selected_->getUnitId(), selected_->getElement())); });
+    auto* confirm =
+        container_->add(textButton(ButtonType::Confirm, Util::LS("SELECT")), Anchor::Middle, at(0.5f, 0.11f));
+    onTap(confirm,
+          [this] { director().pushScene(Enroll::createScene(selected_->getUnitId(), selected_->getElement())); });
     select(units_.at(Element::Fire));
 }
 

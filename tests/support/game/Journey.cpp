@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "data/DataManager.h"
+#include "data/news/NewsManager.h"
 #include "data/user/UserManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
@@ -119,6 +120,7 @@ void Journey::startAt(const std::function<Scene*()>& makeScene)
     application_->applicationDidFinishLaunching();
     show(Scene::create());
     loadData();
+    newsManager().newsShown = true;
     show(routes().home());
     if (makeScene)
         director().pushScene(makeScene());

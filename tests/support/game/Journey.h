@@ -49,7 +49,7 @@ public:
     /// Launches, taps through the intro and the title, and waits until the title has gone.
     void launchPastTitle();
     /// A short cut for journeys about one screen: launches, loads the data as the title would, and runs the home
-    /// screen, or the given scene over it. Signs up a default account if the profile has none.
+    /// screen, without its news, or the given scene over it. Signs up a default account if the profile has none.
     void startAt(const std::function<eng::Scene*()>& makeScene = nullptr);
 
     // The server
