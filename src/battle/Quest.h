@@ -11,6 +11,7 @@
 #include "data/tracking/TrackedQuest.h"
 #include "frame/BaseScene.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,7 @@ struct Touch;
 class AimArrow;
 class ArenaScenery;
 class BossMeter;
+class ContinueDialog;
 class EnemyUnit;
 class Gyropad;
 class HitCounter;
@@ -87,6 +89,8 @@ public:
     virtual bool init(int stageId, QuestBattleData data, std::vector<UserUnit> units);
     virtual bool init(int stageId);
 
+    void onExit() override;
+
     int getStageId() const { return stageId_; }
     QuestModel& getModel() { return model_; }
     const QuestModel& getModel() const { return model_; }
@@ -135,7 +139,7 @@ public:
     void setSuperPowerActive(bool armed);
     bool getSuperPowerActive() const override { return superPowerArmed_; }
 
-    // Showing what happens (QuestEvents.cpp, QuestTexts.cpp, QuestLoot.cpp)
+    // Showing what happens (QuestEvents.cpp, QuestMarks.cpp, QuestTexts.cpp, QuestLoot.cpp)
 
     void onNotify(GameEvent event) override;
     /// An enemy node calls this once its health has drained.
@@ -152,6 +156,8 @@ public:
     /// Opens the pause menu, or closes it.
     void showMenu();
     void lose();
+    /// Offers the paid continue, or has a co-op guest wait for the host to pay it.
+    void offerContinue();
     /// Shows the continue that the current state holds.
     void continued();
     void quit();
@@ -160,7 +166,7 @@ public:
 private:
     // Quest.cpp
     PartyUnit* activeNode() const;
-    void notifyFrame(const QuestState& state, int frame);
+    void notifyFrame(const QuestState& state, int frame) const;
     void trackEnd(TrackQuestStatus status) const;
     void lowerMusic();
     void restoreMusic();
@@ -176,16 +182,18 @@ private:
 
     // QuestMachine.cpp
     void runTurnTimer(float dt);
+    void startReplay();
     void replay(float dt);
     void showFrames(int steps);
     void transition();
     TurnState followingState() const;
+    bool isWaveCleared() const;
     void runStep();
     void didEnterBackground();
     void willEnterForeground();
     void leaveRoom();
 
-    // QuestRounds.cpp
+    // QuestRounds.cpp, QuestWaves.cpp
     void stageStart();
     void roundStart();
     void roundTransition(bool firstRound);
@@ -196,6 +204,8 @@ private:
     void loadShields(int round);
     void loadGyropads(int round);
     void setBoss(BossType type);
+    void removePowerUps();
+    /// A hook for drawing collision circles while debugging.
     void addCollisionDrawNode(eng::Node* /*node*/, eng::Vec2 /*centre*/, float /*radius*/, bool /*filled*/) {}
     void roundEnd();
     void stageEnd();
@@ -206,6 +216,7 @@ private:
     void playerTurn();
     void showAimHint();
     void introduceTurn();
+    void offerSuperPower();
     void showCountdowns(bool rotate);
     void showPar();
     void playerActive();
@@ -230,12 +241,13 @@ private:
     void calculateShot(float dt);
     void performSuperPower(PartyUnit* node);
 
-    // QuestEvents.cpp
+    // QuestEvents.cpp, QuestMarks.cpp
     void showEnemyHit(const EnemyDamaged& hit);
     void showShieldHit(const ShieldDamaged& hit);
     void showPartyHit(const PartyDamaged& hit);
     void showCollection(const PowerUpCollected& collection);
     void showComponent(const ComponentActivated& component);
+    void startSkillAnimation(const ComponentActivated& component);
     void damaged(int partyIndex, int damage);
     void heal(int amount);
     void incrementHits(int hits, int damage, bool highlight);
@@ -265,8 +277,8 @@ private:
     void sendComplete();
     void showResult(const QuestCompleteRewardData& rewards);
     void quitAs(TrackQuestStatus status);
-    void offerContinue();
     void showContinueDialog();
+    void payForContinue(ContinueDialog* dialog);
     void showWaitDialog();
 
     int stageId_ = 0;
@@ -286,11 +298,13 @@ private:
     TurnState stateBeforePause_ = TurnState::None;
     TurnLocks locks_;
     float coopTurnTimer_ = 0;
-    double backgroundTime_ = 0;
+    std::optional<double> backgroundTime_;
 
     ReplayClock replayClock_;
     int replayFrame_ = 0;
     std::vector<std::unique_ptr<SkillComponentAnim>> skillAnimations_;
+    /// The elements of the enemy projectiles that are still to strike the party in this replay.
+    std::deque<Element> comingHits_;
 
     int aim_ = kNoAim;
     float aimDelay_ = 0;
@@ -323,6 +337,6 @@ private:
     std::vector<eng::Ref<Shield>> shieldNodes_;
     std::vector<eng::Ref<Gyropad>> gyropadNodes_;
     std::vector<eng::Ref<PowerUp>> powerUpNodes_;
-    /// Index of the wave's boss or mini-boss; -1 for none.
-    int bossIndex_ = -1;
+    /// Index of the wave's boss or mini-boss.
+    std::optional<std::size_t> bossIndex_;
 };

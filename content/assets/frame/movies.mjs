@@ -27,7 +27,7 @@ function bouncingOrb(tone, x, phase) {
 }
 
 /** A gloved hand whose fingertip is at (32, 4). */
-function hand() {
+export function hand() {
   const glove = 'M23,13 a9,9 0 0 1 18,0 v25 a7.5,7.5 0 0 1 14,3 a7,7 0 0 1 13,4 a6.5,6.5 0 0 1 12,5 v17 q0,12 -8,22 h-40'
     + ' q-4,-8 -12,-16 l-14,-17 a7.5,7.5 0 0 1 11,-9 l6,7 z';
   return art(86, 106,

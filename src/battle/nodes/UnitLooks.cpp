@@ -55,6 +55,12 @@ Action hurtFlash(float step)
                          act::fadeTo(step, 204), act::fadeTo(step, 127));
 }
 
+Action floatAway()
+{
+    return act::sequence(act::spawn(act::moveBy(0.5f, {0, 20}), act::sequence(act::delay(0.25f), act::fadeOut(0.25f))),
+                         act::removeSelf());
+}
+
 void flattenToShadow(Sprite* copy, const Sprite* body)
 {
     copy->setColor(Colors::Black);
@@ -78,8 +84,7 @@ void showDamageNumber(Node* unit, int damage)
     number->setTextColor(kDamageColor);
     number->enableOutline(kDamageOutline, 1);
     unit->add(number, Anchor::BottomMiddle, at(0.5f, 1));
-    number->runAction(act::sequence(act::moveBy(0.5f, {0, 20}), act::removeSelf()));
-    number->runAction(act::sequence(act::delay(0.25f), act::fadeOut(0.25f)));
+    number->runAction(floatAway());
 }
 
 void showDeathBurst(const Node* unit, float scale)

@@ -20,6 +20,8 @@ eng::Action lightShake(float step);
 eng::Action strongShake(float step);
 /// Flushes a silhouette red and lets it flicker, in eight steps.
 eng::Action hurtFlash(float step);
+/// Lets a number rise and fade, and removes it.
+eng::Action floatAway();
 
 /// Makes a copy of a unit's picture into its shadow: dark and flat.
 void flattenToShadow(eng::Sprite* copy, const eng::Sprite* body);

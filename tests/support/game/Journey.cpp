@@ -1,6 +1,7 @@
 #include "tests/support/game/Journey.h"
 
 #include "app/AppDelegate.h"
+#include "battle/Quest.h"
 #include "data/DataManager.h"
 #include "data/news/NewsManager.h"
 #include "data/user/UserManager.h"
@@ -155,6 +156,17 @@ void Journey::comeToForeground()
 void Journey::skipTime(double seconds)
 {
     Clock::advance(seconds);
+}
+
+std::string Journey::describe() const
+{
+    std::string text = Stage::describe();
+    if (const Quest* battle = first<Quest>()) {
+        text += format("Turn state %d, locks:", static_cast<int>(battle->getTurnState()));
+        for (const std::string& name : battle->getTurnLocks().names())
+            text += " \"" + name + '"';
+    }
+    return text;
 }
 
 // An answer that the test holds back is no work under way: virtual time must pass while the game waits for it.

@@ -71,6 +71,9 @@ public:
     void skipTime(double seconds);
     RecordingDesktop& desktop() { return *desktop_; }
 
+    /// In a battle, also its turn state and the locks that hold it.
+    std::string describe() const override;
+
 protected:
     void settle() override;
 
