@@ -122,6 +122,8 @@ public:
 
     /// Shows the turn start that `state` holds, and lets the machine go on.
     void updateTurn(QuestState state);
+    /// Computes the turn start if the active unit is this player's. In co-op that can become so during the wait.
+    void startTurnIfOwn();
 
     // Aiming and firing (QuestAiming.cpp)
 
@@ -130,6 +132,8 @@ public:
     void setAim(int degrees) { aim_ = degrees; }
     /// Whether a touch in the arena would start an aim now.
     bool canAim() const;
+    /// Whether the shot of this turn has been released, here or by another player.
+    bool hasFired() const { return fired_; }
     void startArrow();
     void stopArrow();
     void scaleArrow(eng::Vec2 drag);
@@ -312,7 +316,6 @@ private:
     bool calculationPending_ = false;
     /// Co-op: the player let go before the shot was computed, so it is still to be sent.
     bool firePending_ = false;
-    /// The shot of this turn has been released, here or by another player.
     bool fired_ = false;
     bool arrowShown_ = false;
     bool superPowerArmed_ = false;

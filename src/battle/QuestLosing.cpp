@@ -26,6 +26,9 @@ void Quest::lose()
 {
     if (lost_)
         return;
+    // The host may have left during the fatal turn, and only the host is offered the continue.
+    if (synchroniser_)
+        synchroniser_->checkStoredLeaves();
     lost_ = true;
     SavedBattle::clear();
     if (!locks_.holds(TurnLock::Lose))

@@ -40,23 +40,24 @@ void Quest::turnStart()
         updateGyropadTurn();
     roundJustStarted_ = false;
 
-    for (PartyUnitModel& unit : model_.state.partyUnits)
-        if (synchroniser_ && synchroniser_->isDroppedPlayer(unit.ownerUID))
-            unit.ownerUID = synchroniser_->hostUID;
-
-    if (isTurn()) {
-        model_.turnStart();
-        updateTurn(model_.state);
-        if (synchroniser_)
-            synchroniser_->sendTurnStart(model_.state);
-    } else {
-        // The lock stays until that player's turn start arrives.
-        Util::log("It's not your turn\n");
-    }
-
+    startTurnIfOwn();
     if (!firstTurn_)
         for (PartyUnit* node : partyNodes_)
             node->startTurn();
+}
+
+void Quest::startTurnIfOwn()
+{
+    if (synchroniser_)
+        synchroniser_->passDroppedUnitsToHost(model_.state);
+    // The lock stays until that player's turn start arrives.
+    if (!isTurn())
+        return Util::log("It's not your turn\n");
+
+    model_.turnStart();
+    updateTurn(model_.state);
+    if (synchroniser_)
+        synchroniser_->sendTurnStart(model_.state);
 }
 
 void Quest::updateTurn(QuestState state)

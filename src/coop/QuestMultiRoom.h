@@ -23,6 +23,7 @@ public:
     static QuestMultiRoom* create(const RoomData& room);
     static eng::Scene* createScene(const RoomData& room);
     QuestMultiRoom();
+    ~QuestMultiRoom() override;
     bool init(const RoomData& room);
 
     void onEnter() override;
@@ -38,6 +39,8 @@ public:
     /// The squad picker while it is showing, else null.
     void setSquadScene(QuestMultiSquad* picker);
     void leaveRoom();
+    /// What the room shares with its squad picker: the sub-header with the stage, and asking before a tab leaves.
+    static void setupFrame(MenuScene* screen, int stageId, bool forHost);
 
     // The players and the status line (QuestMultiRoomPlayers.cpp)
 
@@ -60,6 +63,7 @@ public:
     void showLobbyClosedPopup();
     void showDisconnect();
     void showConnectionError(const std::string& message);
+    /// Calls the launch off, here and in the squad picker.
     void stopCountDown();
 
 protected:
@@ -68,7 +72,6 @@ protected:
 private:
     // QuestMultiRoom.cpp
     void setupScene();
-    eng::Node* getStageHeader() const;
     void setupButtons();
     void joinRoom();
     void confirmLeaving();
@@ -120,6 +123,7 @@ private:
     /// The host's start button, or a guest's CHANGE SQUAD.
     eng::Ref<Button> actionButton_;
 
+    /// The connection is no longer this room's: it was closed, or the battle has it.
     bool left_ = false;
     bool lobbyClosing_ = false;
     bool countDownStarted_ = false;

@@ -23,8 +23,8 @@ private:
     bool isPublic() const { return type_ == RoomType::Public; }
     void setupScene();
     void addButtons(eng::Node* panel);
-    Button* createHostAnimationButton();
-    Button* createJoinAnimationButton();
+    static Button* createHostAnimationButton();
+    static Button* createJoinAnimationButton();
     void setupInventoryMaxPopup();
 
     /// Tells the player when the squad in use is not full.

@@ -6,9 +6,17 @@
 #include "data/unit/UserUnit.h"
 #include "net/coop/SocketObserver.h"
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
 #include <vector>
 
 class Quest;
+struct ArrowMessage;
+struct ContinueMessage;
+struct QuestStateMessage;
+struct TurnStartMessage;
 
 class QuestSocketManager : public SocketObserver {
 public:
@@ -22,6 +30,8 @@ public:
     int hostUID = 0;
     /// The battle that owns this synchroniser.
     Quest* quest = nullptr;
+
+    static constexpr int kHostMarker = 4;
 
     // The players
 
@@ -38,6 +48,8 @@ public:
     void checkStoredLeaves();
     /// Counts an idle turn against the active unit's owner. False from the third on.
     bool skip();
+    /// Gives the host every unit whose owner has left.
+    void passDroppedUnitsToHost(QuestState& state) const;
     /// Holds the battle until every player has shown the whole shot.
     void waitForOthers();
 
@@ -57,4 +69,57 @@ public:
     void onClose() override;
     void onConnect() override;
     void onError() override;
+
+private:
+    using Message = std::shared_ptr<NetworkMessage>;
+    /// When the battle can take a held message.
+    enum class Timing { Now, Later, Never };
+
+    // QuestSocketManager.cpp
+    bool isPlayer(int uid) const;
+    int activeOwner() const;
+    bool isAiming() const;
+    bool isWaitingForTurnStart() const;
+    void stopListening();
+    void terminate();
+    void confirm(int uid);
+    /// The players whose confirmation of the shot is still to come.
+    std::vector<int> unconfirmedPlayers() const;
+    void endWaitIfConfirmed();
+    void kickAFK();
+
+    // QuestSocketManagerReceiving.cpp
+    void hold(const Message& message);
+    void applyHeldMessages();
+    Timing timingOf(const Message& message) const;
+    void apply(const Message& message);
+    void applyAiming(const Message& message);
+    void receivedArrow(const ArrowMessage& message);
+    void receivedShot(const QuestStateMessage& message);
+    void receivedTurnStart(const TurnStartMessage& message);
+    void receivedContinue(const ContinueMessage& message);
+    void receivedPoke(int uid);
+    void adoptAsNext(const QuestState& state);
+
+    // QuestSocketManagerDepartures.cpp
+    void removePlayer(int uid);
+    void applyDeparture(int uid);
+    int chooseNewHost() const;
+    void passUnits(int leaver, int marker);
+    std::string nameOf(int uid) const;
+
+    /// Those still in the mission, in the order of their first units.
+    std::vector<int> playerUIDs;
+    std::vector<int> receivedUIDs;
+    std::vector<int> droppedUIDs;
+    std::map<int, int> skipCounts;
+    std::map<int, int> fixedPlayerSlots;
+    std::vector<int> storedLeaves;
+    /// Wall-clock nanoseconds.
+    std::int64_t lastArrowTime = 0;
+
+    /// Messages that came before the battle was ready for them, oldest first.
+    std::deque<Message> held_;
+    /// Own turn starts whose echo has yet to come back.
+    int turnStartsUnderWay_ = 0;
 };

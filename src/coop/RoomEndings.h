@@ -18,6 +18,7 @@ public:
     enum class Kind { LobbyClosed, HostLeft, Disconnected, ConnectionError };
 
     explicit RoomEndings(QuestMultiRoom& room) : room_(room) {}
+    ~RoomEndings();
 
     /// Blocks the screen now and opens the dialog a moment later.
     void announce(Kind kind, const std::string& title, const std::string& message, const std::string& buttonText);

@@ -59,7 +59,7 @@ function thruster(x, y, radius) {
 }
 
 /** Seen from behind and above, around the origin: 120 by 84. */
-function shipFromBehind(tone) {
+export function shipFromBehind(tone) {
   const { light, main, dark } = toneOf(tone);
   return [
     mirrored(
@@ -80,7 +80,7 @@ function shipFromBehind(tone) {
 }
 
 /** Seen from ahead and above, around the origin: 64 by 52. */
-function shipFromAhead(tone) {
+export function shipFromAhead(tone) {
   const { light, main, dark } = toneOf(tone);
   return [
     mirrored(

@@ -21,6 +21,13 @@ std::shared_ptr<Message> makeMessage(int senderID)
     return message;
 }
 
+/// Null when the message is of another class.
+template <std::derived_from<NetworkMessage> Message>
+const Message* messageAs(const std::shared_ptr<NetworkMessage>& message)
+{
+    return dynamic_cast<const Message*>(message.get());
+}
+
 /// "I have it": the battle data in a room, the end of a shot's motion in a battle.
 struct ReceivedMessage : NetworkMessage {};
 
