@@ -8,24 +8,27 @@
 #include <Poco/StringTokenizer.h>
 #include <Poco/UUIDGenerator.h>
 
-#include <algorithm>
+#include <map>
 
 namespace platform {
 
 namespace {
 
 constexpr const char* kPackageName = "com.dunmarek.tolvane";
+constexpr const char* kDefaultPrice = "4.99";
 constexpr const char* kReceiptsKey = "unconsumed";
 
-/// This store has no catalogue. It takes a number at the end of the id for the amount of Prism, asks less for each
-/// in a larger package, and has one price for everything else.
+/// Like a real store, this one keeps the prices itself. A product that is new to content/world/shop.json needs a row
+/// here; until it has one it sells at the default price.
 std::string priceOf(const std::string& productId)
 {
-    constexpr int otherDollars = 5;
-    const int amount = eng::Value(productId.substr(productId.find_last_not_of("0123456789") + 1)).asInt();
-    const int prismPerDollar = amount < 30 ? 5 : amount < 150 ? 6 : 7;
-    const int dollars = amount > 0 ? std::max(1, amount / prismPerDollar) : otherDollars;
-    return std::to_string(dollars - 1) + ".99";
+    static const std::map<std::string, std::string> prices = {
+        {"tolvane.prism.5", "0.99"},    {"tolvane.prism.30", "4.99"},   {"tolvane.prism.65", "9.99"},
+        {"tolvane.prism.140", "19.99"}, {"tolvane.prism.380", "49.99"}, {"tolvane.offer.miner", "4.99"},
+        {"tolvane.offer.hero", "9.99"},
+    };
+    const auto found = prices.find(productId);
+    return found != prices.end() ? found->second : kDefaultPrice;
 }
 
 StoreInfo describeProduct(const std::string& productId)

@@ -53,7 +53,7 @@ private:
     void openOffer(Popup* popup, Popup* previous);
 
     // ShopRows.cpp
-    eng::Node* createRow(int index);
+    eng::Node* createListRow(int index);
     eng::Size packageListSize();
     eng::Node* createLimitedTimeItem(const UserSaleItemCountdownData& countdown);
     eng::Node* createSaleItem(const SaleItemData& item);

@@ -49,12 +49,12 @@ protected:
 
 TEST_F(SimulatedStoreTest, ListsPricesLaterNotInsideTheCall)
 {
-    store->call("requestProducts", "prism_5,prism_60,offer");
+    store->call("requestProducts", "tolvane.prism.5,tolvane.offer.hero,unlisted");
     EXPECT_THAT(productsResults, IsEmpty());
     eng::MainThread::runPosted();
 
     ASSERT_EQ(products.size(), 3u);
-    EXPECT_EQ(products[1].at("productId"), "prism_60");
+    EXPECT_EQ(products[1].at("productId"), "tolvane.offer.hero");
     EXPECT_EQ(products[0].at("productPrice"), "0.99");
     EXPECT_EQ(products[1].at("productPrice"), "9.99");
     EXPECT_EQ(products[2].at("productPrice"), "4.99");

@@ -39,6 +39,9 @@ public:
 
     /// For an unknown product nothing starts and `onDone` is not called.
     void purchaseIapPackage(const std::string& productId, ManagerRequest::StatusCallback onDone);
+    /// Whether a purchase ended because the store refused it or the player cancelled, so that nothing was paid. A
+    /// paid purchase that our server refused has the same code.
+    static bool isDeclinedInStore(const ManagerRequest::Status& status);
 
     void onPayResult(platform::PayResult result, const std::string& text, const platform::StoreInfo& info) override;
     void onRequestProductsResult(platform::ProductsResult result,

@@ -21,6 +21,8 @@ namespace {
 /// The fields of the store's text for a paid purchase.
 enum ReceiptField : std::size_t { PackageName, ProductId, PurchaseData, Signature, TransactionId, ReceiptFieldCount };
 
+constexpr const char* kDeclinedInStore = "declined_in_store";
+
 Status unknownFailure()
 {
     return {.code = Status::Unknown, .message = Util::LS("Unknown error completing purchase. Please retry.")};
@@ -32,10 +34,10 @@ Status failureOf(PayResult result, const std::string& text)
     case PayResult::Failure:
         Util::log("IAP purchase payment fail: " + text);
         return {.code = Status::Failed,
-                .message = Util::LS("Error completing purchase (payment server). Please try again later.")};
+                .message = Util::LS("Error completing purchase (payment server). Please try again later."), .action = kDeclinedInStore};
     case PayResult::Cancelled:
         Util::log("IAP purchase payment cancel: " + text);
-        return {.code = Status::Failed, .message = Util::LS("Your purchase was canceled.")};
+        return {.code = Status::Failed, .message = Util::LS("Your purchase was canceled."), .action = kDeclinedInStore};
     case PayResult::TimedOut:
         Util::log("IAP purchase payment timed out: " + text);
         return {.code = Status::NoAnswer, .message = Util::LS("The purchasing process timed out. Please retry.")};
@@ -64,6 +66,11 @@ void PurchaseManager::purchaseIapPackage(const std::string& productId, ManagerRe
 
     trackingManager().trackPurchaseStart(product);
     store_->pay({{"IAPId", productId}, {"IAPSecKey", ""}});
+}
+
+bool PurchaseManager::isDeclinedInStore(const Status& status)
+{
+    return status.action == kDeclinedInStore;
 }
 
 void PurchaseManager::onPayResult(PayResult result, const std::string& text, const platform::StoreInfo&)

@@ -44,7 +44,15 @@ Node* IconDialogPopup::createButtons()
         closeButton->setActive(false);
         close();
     });
+    closeButton_ = closeButton;
     return closeButton;
+}
+
+void IconDialogPopup::open()
+{
+    if (closeButton_)
+        closeButton_->setActive(true);
+    Popup::open();
 }
 
 void IconDialogPopup::setMessage(const std::string& title, const std::string& message, const std::string& iconFile)

@@ -8,6 +8,7 @@ namespace eng {
 class Sprite;
 }
 
+class Button;
 class GameLabel;
 
 /// A popup with a title, a picture, a message and a button, one under the other. It grows to fit them.
@@ -17,6 +18,7 @@ public:
     /// Calls `setupPopup`, and through it `createButtons` and `updatePositions`.
     bool init();
 
+    void open() override;
     virtual void setMessage(const std::string& title, const std::string& message, const std::string& iconFile);
     /// Relabels the button, where `createButtons` made a single one.
     virtual void setButtonText(const std::string& text);
@@ -40,4 +42,8 @@ protected:
     eng::Ref<eng::Sprite> iconSprite;
     /// What `createButtons` returned.
     eng::Ref<eng::Node> button;
+
+private:
+    /// The standard button, which switches itself off when tapped.
+    eng::Weak<Button> closeButton_;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/popups/IconDialogPopup.h"
 
+class MenuScene;
 class PrismPopup;
 
 /// Tells the player that Prism is short, and leads on to the packages. Add it to a menu screen, where it puts the
@@ -22,7 +23,7 @@ private:
     void setupTitleNode();
     void setupPrismPopup();
     void getPrisms();
-    void showPackages();
+    void showPackages(MenuScene* screen);
 
     eng::Weak<PrismPopup> prismPopup_;
     Callback onPurchaseConfirmClose_;

@@ -3,6 +3,8 @@
 #include "data/shop/GachaItemData.h"
 #include "frame/menu/MenuListScene.h"
 
+#include <vector>
+
 class Button;
 class InventoryMaxPopup;
 class NotEnoughPrismPopup;
@@ -36,6 +38,8 @@ private:
     eng::Node* createLargeBanner(const GachaPair& group);
     static void addCountBadge(eng::Node* button, const GachaItemData& item);
 
+    /// Read when the rows are counted, so that a group which ends meanwhile cannot shift them.
+    std::vector<GachaPair> groups_;
     eng::Ref<InventoryMaxPopup> inventoryMaxPopup_;
     eng::Ref<NotEnoughPrismPopup> noPrismPopup_;
     /// The single summon of the last premium banner, at which the tutorial points.
