@@ -9,6 +9,8 @@
 #include "menus/title/Start.h"
 #include "units/Units.h"
 #include "units/squad/EditSquad.h"
+#include "shop/Shop.h"
+#include "shop/summon/Gacha.h"
 #include "units/widgets/UnitSprite.h"
 
 void wireRoutes()
@@ -19,6 +21,8 @@ void wireRoutes()
     table.home = &Home::createScene;
     table.menu = &GameMenuScene::createScene;
     table.showLoginReward = &LoginRewardPopup::showOn;
+    table.gacha = &Gacha::createScene;
+    table.shop = &Shop::createScene;
     table.unitSprite = &UnitSprite::create;
     table.units = &Units::createScene;
     table.editSquad = &EditSquad::createScene;

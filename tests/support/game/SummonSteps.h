@@ -1,0 +1,9 @@
+// The steps of a summon that follow its confirmation.
+#pragma once
+
+#include "tests/support/game/Journey.h"
+
+/// Waits for the summon machine and drags its key or Prism in. Gives the point at which it was let go.
+eng::Vec2 slideIntoMachine(Journey& game);
+/// Taps through the presentation of new units, if one comes, until the summon's result shows.
+void tapThroughNewUnits(Journey& game);
