@@ -7,10 +7,10 @@
 #include "menus/settings/GameMenuScene.h"
 #include "menus/title/Maintenance.h"
 #include "menus/title/Start.h"
-#include "units/Units.h"
-#include "units/squad/EditSquad.h"
 #include "shop/Shop.h"
 #include "shop/summon/Gacha.h"
+#include "units/Units.h"
+#include "units/squad/EditSquad.h"
 #include "units/widgets/UnitSprite.h"
 
 void wireRoutes()

@@ -73,7 +73,8 @@ Node* Shop::createListRow(int index)
 {
     const int offerIndex = index - (packages_.empty() ? 0 : 1);
     const int saleIndex = offerIndex - static_cast<int>(limitedTimeOffers_.size());
-    Util::log(format("---------- index: %d, limited_time_index: %d, sale_item_index: %d", index, offerIndex, saleIndex));
+    Util::log(
+        format("---------- index: %d, limited_time_index: %d, sale_item_index: %d", index, offerIndex, saleIndex));
 
     if (offerIndex < 0)
         return PrismSub::create(this, packageListSize());

@@ -20,7 +20,6 @@
 #include <algorithm>
 
 using namespace eng;
-using server::TutorialStep;
 
 namespace {
 
@@ -118,7 +117,8 @@ TEST_F(SummonJourney, ATenPullIsSkippedAndListsNewUnitsFirst)
 TEST_F(SummonJourney, PointsBuyAsManyPodsAsTheyPayForAndKnownUnitsOpenOneByOne)
 {
     server::AccountSetup setup{.summonPoints = 1700, .maxUnit = 100};
-    for (const int unitId : {5, 16, 27, 38, 49, 3, 14, 25, 36, 47, 92, 93, 96, 97, 98, 1, 12, 23, 34, 45, 2, 13, 24, 35})
+    for (const int unitId :
+         {5, 16, 27, 38, 49, 3, 14, 25, 36, 47, 92, 93, 96, 97, 98, 1, 12, 23, 34, 45, 2, 13, 24, 35})
         setup.units.push_back({unitId});
     openHub(setup);
     game.tap("pointSummon");
@@ -177,7 +177,7 @@ TEST_F(SummonJourney, TheBackButtonShowsForOneVisit)
 
 TEST_F(SummonJourney, TheTutorialOffersARefusedSummonAgainAndThenLeadsToTheUnits)
 {
-    openHub({.tutorialStep = TutorialStep::Morph});
+    openHub({.tutorialStep = server::TutorialStep::Morph});
     game.screenshot("summon-tutorial");
     game.tap("pointSummon");
     EXPECT_FALSE(game.first<GachaConfirm>());
@@ -201,7 +201,7 @@ TEST_F(SummonJourney, TheTutorialOffersARefusedSummonAgainAndThenLeadsToTheUnits
 
 TEST_F(SummonJourney, TheTutorialMovesOnWhenOnlyTheAnswerWasLost)
 {
-    openHub({.tutorialStep = TutorialStep::Morph});
+    openHub({.tutorialStep = server::TutorialStep::Morph});
     const auto unitsBefore = unitsOnServer().size();
     game.tap("singleSummon");
     game.server().dropNext("shop/summon");

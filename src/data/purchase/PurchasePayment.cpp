@@ -34,7 +34,8 @@ Status failureOf(PayResult result, const std::string& text)
     case PayResult::Failure:
         Util::log("IAP purchase payment fail: " + text);
         return {.code = Status::Failed,
-                .message = Util::LS("Error completing purchase (payment server). Please try again later."), .action = kDeclinedInStore};
+                .message = Util::LS("Error completing purchase (payment server). Please try again later."),
+                .action = kDeclinedInStore};
     case PayResult::Cancelled:
         Util::log("IAP purchase payment cancel: " + text);
         return {.code = Status::Failed, .message = Util::LS("Your purchase was canceled."), .action = kDeclinedInStore};

@@ -122,8 +122,8 @@ Node* createOfferButtons(const SaleItemData& item, OfferKind kind, TapHandler on
 
 CountDownTimer* createOfferTimer(const UserSaleItemCountdownData& countdown, Color3 color)
 {
-    auto* timer =
-        CountDownTimer::create(shopManager().getSaleItemExpireCountdown(countdown), 12, color, {}, TimeFormat::Clock, true);
+    auto* timer = CountDownTimer::create(shopManager().getSaleItemExpireCountdown(countdown), 12, color, {},
+                                         TimeFormat::Clock, true);
     timer->setVisible(true);
     return timer;
 }

@@ -67,7 +67,8 @@ Node* GachaConfirmPopup::setupCarouselNode(float top)
     const auto [lowest, highest] = shopManager().getBoundingRarity(item_.wid);
     Node* title = createCarouselTitleNode(UnitManager::getRarityStr(lowest), UnitManager::getRarityStr(highest));
     window->add(title, Anchor::TopMiddle, at(0.5f, 1) + Vec2(0, 1), kStripZ);
-    infoNode_ = window->add(createCarouselInfoNode("Empty", 1), Anchor::BottomMiddle, at(0.5f, 0) - Vec2(0, 1), kStripZ);
+    infoNode_ =
+        window->add(createCarouselInfoNode("Empty", 1), Anchor::BottomMiddle, at(0.5f, 0) - Vec2(0, 1), kStripZ);
     setupCarousel(window, bottomOf(title), topOf(infoNode_));
     return window;
 }

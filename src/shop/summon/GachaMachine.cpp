@@ -89,8 +89,8 @@ void GachaAnimation::setupMachineMovie()
 {
     Movie::preload(getAnimationLwf(priceType_));
     machine_ = Util::getNodeLWF(getAnimationLwf(priceType_));
-    container_->add(machine_.node.get(), Anchor::Middle, at(priceType_ == PriceType::GachaPoint ? 0.506f : 0.503f, 0.5f),
-                    kMovieZ);
+    container_->add(machine_.node.get(), Anchor::Middle,
+                    at(priceType_ == PriceType::GachaPoint ? 0.506f : 0.503f, 0.5f), kMovieZ);
     machine_.node->setVisible(false);
     machine_.on("start_pod", [this] { playPodAnimation([this] { leaveAfterPods(); }); });
     machine_.on("start_particles", [this] { particles_->setVisible(true); });
@@ -109,7 +109,8 @@ void GachaAnimation::loadPods()
 void GachaAnimation::setupTapAndSwipe()
 {
     hint_ = Util::getNodeLWF("lwf/tap_tutorial_gachca.lwf");
-    container_->add(hint_.node.get(), Anchor::Middle, at(0.5885f, 0) + Vec2(0, topOf(item_) + heightOf(hint_.node) / 4));
+    container_->add(hint_.node.get(), Anchor::Middle,
+                    at(0.5885f, 0) + Vec2(0, topOf(item_) + heightOf(hint_.node) / 4));
     hint_.node->setVisible(false);
     hint_.on("end_done", [this] {
         stopTapAndSwipe();
