@@ -1,0 +1,109 @@
+// What a battle costs: its loading, its frames without rasterising, its memory, and what fifty battles leave behind.
+#include "engine/render/Renderer.h"
+#include "tests/support/game/BattleSteps.h"
+#include "tests/support/game/battle/BattleCatalogue.h"
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+using namespace eng;
+
+namespace {
+
+constexpr int kBattles = 50;
+constexpr int kWarmUpBattles = 5;
+/// Every frame of these is drawn and timed; the others are drawn now and then, so that their textures load.
+constexpr int kTimedBattles = 2;
+constexpr int kFramesBetweenDraws = 30;
+
+using Time = std::chrono::steady_clock;
+
+double millisecondsSince(Time::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Time::now() - start).count();
+}
+
+double residentMegabytes()
+{
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// Draws as it steps.
+class DrawnJourney : public Journey {
+public:
+    bool timing = false;
+    std::vector<double> frameTimes;
+    double peakMegabytes = 0;
+
+protected:
+    void turnFrame() override
+    {
+        const auto start = Time::now();
+        Journey::turnFrame();
+        const bool sample = ++frames_ % kFramesBetweenDraws == 0;
+        if (timing || sample)
+            director().draw();
+        if (timing)
+            frameTimes.push_back(millisecondsSince(start));
+        // Stands in for the swap of buffers, without which the driver would queue commands for ever.
+        glFinish();
+        if (sample)
+            peakMegabytes = std::max(peakMegabytes, residentMegabytes());
+    }
+
+private:
+    int frames_ = 0;
+};
+
+} // namespace
+
+int main()
+{
+    DrawnJourney game;
+    const BattleCatalogue catalogue;
+    const QuestBattleData stage = catalogue.stage(catalogue.busiestStageId());
+    const std::vector<UserUnit> squad = catalogue.squad({{113, 99}, {117, 99}, {125, 99}, {129, 99}});
+    game.startAt();
+    Renderer::instance().setRasterising(false);
+
+    BattleSteps battle(game);
+    std::vector<double> loadTimes;
+    double warmMegabytes = 0, battleMegabytes = 0;
+    for (int played = 1; played <= kBattles; ++played) {
+        const auto start = Time::now();
+        director().pushScene(Quest::createScene(stage.stage.stageId, stage, squad, false, -1));
+        director().step(Stage::kFrame);
+        director().draw();
+        loadTimes.push_back(millisecondsSince(start));
+
+        game.timing = played <= kTimedBattles;
+        battle.playToEnd(AutoPlayer(AutoPlayer::CAREFUL, played));
+        game.timing = false;
+        battle.quest()->quit();
+        game.wait(1);
+
+        if (played == kWarmUpBattles) {
+            warmMegabytes = residentMegabytes();
+            battleMegabytes = game.peakMegabytes;
+        }
+    }
+
+    std::printf("battle_frame_cpu_p99_ms %.3f\n", percentile(game.frameTimes, 0.99));
+    // The first battle also loads the sounds, and is the slowest.
+    std::printf("battle_load_ms %.1f\n", std::ranges::max(loadTimes));
+    std::printf("battle_rss_mb %.1f\n", battleMegabytes);
+    std::printf("rss_growth_mb %.1f\n", residentMegabytes() - warmMegabytes);
+}
