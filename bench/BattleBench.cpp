@@ -1,4 +1,5 @@
 // What a battle costs: its loading, its frames without rasterising, its memory, and what fifty battles leave behind.
+#include "bench/Timing.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/game/BattleSteps.h"
 #include "tests/support/game/battle/BattleCatalogue.h"
@@ -7,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 
@@ -21,24 +21,11 @@ constexpr int kWarmUpBattles = 5;
 constexpr int kTimedBattles = 2;
 constexpr int kFramesBetweenDraws = 30;
 
-using Time = std::chrono::steady_clock;
-
-double millisecondsSince(Time::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Time::now() - start).count();
-}
-
 double residentMegabytes()
 {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 /// Draws as it steps.
@@ -51,13 +38,14 @@ public:
 protected:
     void turnFrame() override
     {
-        const auto start = Time::now();
-        Journey::turnFrame();
         const bool sample = ++frames_ % kFramesBetweenDraws == 0;
-        if (timing || sample)
-            director().draw();
+        const double time = millisecondsOf([&] {
+            Journey::turnFrame();
+            if (timing || sample)
+                director().draw();
+        });
         if (timing)
-            frameTimes.push_back(millisecondsSince(start));
+            frameTimes.push_back(time);
         // Stands in for the swap of buffers, without which the driver would queue commands for ever.
         glFinish();
         if (sample)
@@ -83,11 +71,11 @@ int main()
     std::vector<double> loadTimes;
     double warmMegabytes = 0, battleMegabytes = 0;
     for (int played = 1; played <= kBattles; ++played) {
-        const auto start = Time::now();
-        director().pushScene(Quest::createScene(stage.stage.stageId, stage, squad, false, -1));
-        director().step(Stage::kFrame);
-        director().draw();
-        loadTimes.push_back(millisecondsSince(start));
+        loadTimes.push_back(millisecondsOf([&] {
+            director().pushScene(Quest::createScene(stage.stage.stageId, stage, squad, false, -1));
+            director().step(Stage::kFrame);
+            director().draw();
+        }));
 
         game.timing = played <= kTimedBattles;
         battle.playToEnd(AutoPlayer(AutoPlayer::CAREFUL, played));
@@ -101,7 +89,7 @@ int main()
         }
     }
 
-    std::printf("battle_frame_cpu_p99_ms %.3f\n", percentile(game.frameTimes, 0.99));
+    std::printf("battle_frame_cpu_p99_ms %.3f\n", percentile99(game.frameTimes));
     // The first battle also loads the sounds, and is the slowest.
     std::printf("battle_load_ms %.1f\n", std::ranges::max(loadTimes));
     std::printf("battle_rss_mb %.1f\n", battleMegabytes);

@@ -1,12 +1,11 @@
 // How long the model takes over a shot and over a turn's aiming guides, at every turn of the world's busiest stage.
 #include "battle/model/AimGuides.h"
+#include "bench/Timing.h"
 #include "tests/support/game/battle/BattleCatalogue.h"
 #include "tests/support/game/battle/HeadlessBattle.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -15,34 +14,6 @@ namespace {
 /// Swarms of seekers and rings of bullets make the most projectiles, and at level 1 the waves stay crowded for long.
 const std::vector<BattleCatalogue::Member> SQUAD{{7, 1}, {29, 1}, {22, 1}, {25, 1}};
 constexpr int BATTLES = 3;
-
-/// The stage with the most enemies and obstacles in one wave; of those, the hardest.
-int busiestStage(const server::World& world)
-{
-    const auto busyness = [](const server::Stage& stage) {
-        size_t most = 0;
-        for (const server::Wave& wave : stage.waves)
-            most = std::max(most, wave.enemies.size() + wave.obstacles.size());
-        return std::pair(most, stage.enemyHp);
-    };
-    return std::max_element(world.stages.begin(), world.stages.end(),
-                            [&](const auto& a, const auto& b) { return busyness(a) < busyness(b); })
-        ->id;
-}
-
-template <class Work>
-double millisecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile99(std::vector<double> times)
-{
-    std::ranges::sort(times);
-    return times[times.size() * 99 / 100];
-}
 
 void timeEveryAim(QuestModel model, std::vector<double>& times)
 {
@@ -63,7 +34,7 @@ void timeGuides(const QuestModel& model, std::vector<double>& times)
 int main()
 {
     const BattleCatalogue catalogue;
-    const QuestBattleData stage = catalogue.stage(busiestStage(catalogue.world()));
+    const QuestBattleData stage = catalogue.stage(catalogue.busiestStageId());
     std::vector<double> shots, guides;
     AutoPlayer player;
     for (int seed = 1; seed <= BATTLES; ++seed) {

@@ -148,8 +148,8 @@ TEST(BattleJourney, ThreeWavesWithEverythingInThemEndInTheCompletionRequest)
         ASSERT_LT(shots, 100);
         const auto isNews = [&](const QuestState& outcome) {
             return (!witness.weakSpotHit && hitsWeakSpot(outcome)) || std::ranges::any_of(wanted, [&](auto type) {
-                return !witness.seen.contains(type) && has(outcome, type);
-            });
+                       return !witness.seen.contains(type) && has(outcome, type);
+                   });
         };
         const bool complete = superPowerUsed && witness.weakSpotHit && std::ranges::includes(witness.seen, wanted);
         if (!superPowerUsed && battle.model().activeUnit().superPowerTurns == 0) {
@@ -203,7 +203,8 @@ TEST(BattleJourney, ThreeWavesWithEverythingInThemEndInTheCompletionRequest)
 
     const Weak<Quest> quest = battle.quest();
     game.tap("OK");
-    game.waitUntil("the result", [] { return director().getRunningScene()->getChildByTag(toTag(Screen::QuestResult)); });
+    game.waitUntil("the result",
+                   [] { return director().getRunningScene()->getChildByTag(toTag(Screen::QuestResult)); });
     EXPECT_EQ(game.server().lastParams(kCompletion).encode(), refused.encode());
     EXPECT_FALSE(quest) << "The battle and its listeners outlive it";
 }

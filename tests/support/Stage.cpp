@@ -131,8 +131,13 @@ void Stage::step(int frames)
         Clock::advance(kFrame);
         frameStepped();
         if (director().isAnimating())
-            director().step(kFrame);
+            turnFrame();
     }
+}
+
+void Stage::turnFrame()
+{
+    director().step(kFrame);
 }
 
 void Stage::wait(float seconds)

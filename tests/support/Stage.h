@@ -114,6 +114,8 @@ protected:
     virtual void settle();
     /// Called as virtual time moves on by a frame.
     virtual void frameStepped() {}
+    /// The game's own work in a frame.
+    virtual void turnFrame();
 
 private:
     static std::string typeName(const std::type_info& type);

@@ -25,6 +25,19 @@ BattleCatalogue::BattleCatalogue() : world_(server::World::load(projectRoot() + 
         dataManager().loadMasterCategory(category, received(master[category]));
 }
 
+int BattleCatalogue::busiestStageId() const
+{
+    const auto busyness = [](const server::Stage& stage) {
+        size_t most = 0;
+        for (const server::Wave& wave : stage.waves)
+            most = std::max(most, wave.enemies.size() + wave.obstacles.size());
+        return std::pair(most, stage.enemyHp);
+    };
+    return std::max_element(world_.stages.begin(), world_.stages.end(),
+                            [&](const auto& a, const auto& b) { return busyness(a) < busyness(b); })
+        ->id;
+}
+
 QuestBattleData BattleCatalogue::stage(int stageId) const
 {
     server::Random drops(1);

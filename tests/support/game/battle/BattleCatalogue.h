@@ -18,6 +18,8 @@ public:
     BattleCatalogue();
 
     const server::World& world() const { return world_; }
+    /// The stage with the most enemies and obstacles in one wave; of those, the hardest.
+    int busiestStageId() const;
     QuestBattleData stage(int stageId) const;
     /// A level above the unit's highest means its highest.
     std::vector<UserUnit> squad(const std::vector<Member>& members) const;
