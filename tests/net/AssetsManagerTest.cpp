@@ -3,8 +3,7 @@
 #include "frame/NativeBridge.h"
 #include "frame/Util.h"
 #include "tests/net/NetTest.h"
-
-#include <minizip/zip.h>
+#include "tests/support/Zip.h"
 
 #include <filesystem>
 
@@ -15,26 +14,12 @@ namespace {
 
 class AssetUpdate : public NetTest {
 protected:
-    using Entries = std::vector<std::pair<std::string, std::string>>;
-
     static ScriptedSite::Answer manifest(const std::string& packages)
     {
         return {200, R"({"packages":[)" + packages + "]}"};
     }
 
-    /// Stored without compression, so that a test can find an entry's bytes.
-    ScriptedSite::Answer zipOf(const Entries& entries) const
-    {
-        const std::string path = folder.path() + "package.zip";
-        zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-        for (const auto& [name, bytes] : entries) {
-            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-            zipWriteInFileInZip(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
-            zipCloseFileInZip(zip);
-        }
-        zipClose(zip, nullptr);
-        return {200, eng::Files::read(path).value()};
-    }
+    static ScriptedSite::Answer zipOf(const ZipEntries& entries) { return {200, zipArchive(entries)}; }
 
     /// Nothing holds the manager beyond this frame but itself.
     AssetsManager* newManager()

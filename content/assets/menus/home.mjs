@@ -1,8 +1,9 @@
 // The home hub: the view from a carrier's bridge, the ships outside it, and the daily reward's cards.
 import {
-  INK, circle, ellipse, group, halo, hexGrid, icon, line, linear, neon, panel, path, planet, polygon, radial, rays, rect,
-  sparkle, starfield, stroke, times, toneOf, vignette,
+  circle, ellipse, group, halo, hexGrid, icon, line, linear, neon, panel, path, planet, polygon, radial, rays, rect,
+  starfield, stroke, times, toneOf, vignette,
 } from '../../kit/index.mjs';
+import { homeworldAtDawn } from './homeworld.mjs';
 
 const [WIDTH, HEIGHT] = [320, 470];
 const HULL = { light: '#f2f8ff', main: '#9db4d6', dark: '#2c3d63' };
@@ -11,7 +12,7 @@ const mirrored = (...half) => [group({}, half), group({ scale: [-1, 1] }, half)]
 const plate = (points, colours) => polygon(points, { ...stroke('#0a1228', 0.9), fill: linear(colours) });
 
 function deck() {
-  const rim = 'M0,214 L22,196 H128 L138,188 H182 L192,196 H298 L320,214';
+  const rim = 'M0,216 L12,204 H150 L155,199 H165 L170,204 H308 L320,216';
   const outline = path(`${rim} V${HEIGHT} H0 Z`, '#000');
   return [
     group({ clip: outline },
@@ -34,16 +35,13 @@ function titleTab() {
 }
 
 function bridgeView() {
-  const sun = [166, 128];
+  const sun = [166, 118];
   return [
     starfield(WIDTH, HEIGHT, { seed: 'bridge', tones: ['purple', 'blue'], density: 1.8 }),
     planet(44, 52, 17, { tone: 'fire', seed: 'cindral', ring: true, banded: true }),
     planet(196, 58, 6, { tone: 'earth', seed: 'verdane' }),
     rays(...sun, 210, 'cyan', { count: 22, opacity: 0.35 }),
-    planet(170, sun[1] + 290, 290, { tone: 'water', land: 'earth', seed: 'home' }),
-    rect(0, sun[1], WIDTH, 90, linear([[0, INK, 0], [1, INK, 0.6]])),
-    group({ x: sun[0], y: sun[1], scale: [1, 0.2] }, halo(0, 0, 150, 'cyan', 0.9)),
-    sparkle(...sun, 24, 'cyan'),
+    homeworldAtDawn(...sun, 290, 62),
     vignette(WIDTH, HEIGHT, 0.4),
     deck(),
     titleTab(),

@@ -1,8 +1,9 @@
 // The title screen: the five leaders' final forms, slung up from a planet's dawn. Short screens lose the lowest 88 points.
 import {
-  INK, ellipse, group, halo, icon, linear, logo, neon, path, planet, polar, rays, rect, sparkle, starfield, text, toneOf, vignette,
+  INK, group, halo, icon, linear, logo, neon, path, planet, polar, rays, rect, sparkle, starfield, text, toneOf, vignette,
 } from '../../kit/index.mjs';
 import { worldFile } from '../world/data.mjs';
+import { homeworldAtDawn } from './homeworld.mjs';
 
 const [WIDTH, HEIGHT] = [320, 568];
 const DAWN = [160, 428];
@@ -45,11 +46,7 @@ function splash() {
     planet(26, 142, 8, { tone: 'fire', seed: 'ember' }),
     rays(...DAWN, 400, 'cyan', { count: 26, opacity: 0.38, turn: 7 }),
     HEROES.map((place) => trail(place, unitOf(place).element)),
-    planet(160, DAWN[1] + 330, 330, { tone: 'water', land: 'earth', seed: 'home' }),
-    rect(0, DAWN[1], WIDTH, HEIGHT - DAWN[1], linear([[0, INK, 0], [0.3, INK, 0.5], [1, INK, 0.92]])),
-    group({ x: DAWN[0], y: DAWN[1], scale: [1, 0.22] }, halo(0, 0, 190, 'cyan', 0.95)),
-    ellipse(...DAWN, 120, 1, linear([[0, '#fff', 0], [0.5, '#fff'], [1, '#fff', 0]], 90)),
-    sparkle(...DAWN, 30, 'cyan'),
+    homeworldAtDawn(...DAWN, 330, 130),
     vignette(WIDTH, HEIGHT, 0.5),
     HEROES.map((place) => hero(place, unitOf(place))),
     logo(160, 98, 300),

@@ -10,7 +10,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/Workers.h"
 #include "frame/NativeBridge.h"
+#include "frame/Navigation.h"
 #include "frame/Routes.h"
+#include "tests/support/game/TitleSteps.h"
 #include "frame/Screen.h"
 #include "platform/Platform.h"
 #include "server/Server.h"
@@ -63,6 +65,8 @@ void Journey::startServer()
         .dataFolder = options_.folder + "world", .worldFolder = Files::assetRoot() + "world", .debug = options_.debug});
     server().setClock(Clock::now);
     server().seedRandom(1);
+    if (options_.staging)
+        server().actAsStaging();
 }
 
 void Journey::stopServer()
@@ -104,13 +108,9 @@ void Journey::launch()
 
 void Journey::launchPastTitle()
 {
-    const auto onTitle = [] { return director().getRunningScene()->getChildByTag(static_cast<int>(Screen::Start)); };
     launch();
-    step();
-    while (!sees("start/tap_to_start.png"))
-        tap(visibleSize().centre());
-    tap("start/tap_to_start.png");
-    waitUntil("the title to end", [&] { return !onTitle(); });
+    title::tapToStart(*this);
+    waitUntil("the title to end", [] { return !isScreenRunning(Screen::Start); });
 }
 
 void Journey::startAt(const std::function<Scene*()>& makeScene)

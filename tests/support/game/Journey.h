@@ -23,6 +23,8 @@ struct JourneyOptions {
     std::string language = defaultLanguage();
     /// As if the game were started with --debug.
     bool debug = false;
+    /// Whether the server has a staging address of its own.
+    bool staging = false;
     /// Holds the profile and the server's data; empty is a temporary folder.
     std::string folder;
     /// The settings file of a server that runs elsewhere; empty starts one in this process.
