@@ -148,9 +148,9 @@ TEST(HomeJourney, EveryWayOutLeadsToItsScreenAndWorksAgainAfterTheReturn)
     Journey game;
     game.startAt();
     const std::pair<std::string, Screen> ways[] = {
-        {"squadButton", Screen::Squad},  {"squadButton", Screen::Squad},
+        {"squadButton", Screen::Squad},   {"squadButton", Screen::Squad},
         {"giftsButton", Screen::GiftBox}, {"giftsButton", Screen::GiftBox},
-        {"goalsButton", Screen::Goal},   {Util::LS("COOPERATIVE"), Screen::QuestMultiPlayer},
+        {"goalsButton", Screen::Goal},    {Util::LS("COOPERATIVE"), Screen::QuestMultiPlayer},
     };
     for (const auto& [button, screen] : ways) {
         game.tap(button);

@@ -12,10 +12,10 @@
 #include "frame/NativeBridge.h"
 #include "frame/Navigation.h"
 #include "frame/Routes.h"
-#include "tests/support/game/TitleSteps.h"
 #include "frame/Screen.h"
 #include "platform/Platform.h"
 #include "server/Server.h"
+#include "tests/support/game/TitleSteps.h"
 
 #include <cstdio>
 #include <cstdlib>
