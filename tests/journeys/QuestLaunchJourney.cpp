@@ -18,6 +18,9 @@
 #include "tests/support/game/QuestSteps.h"
 #include "units/widgets/UnitSprite.h"
 
+#include <algorithm>
+#include <gtest/gtest.h>
+
 using namespace eng;
 using namespace quest;
 

@@ -12,6 +12,7 @@
 #include "tests/support/game/QuestSteps.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <ranges>
 
 using namespace eng;
