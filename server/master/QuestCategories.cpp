@@ -12,6 +12,9 @@ enum class Availability { Always = 1, UntilCleared = 2 };
 enum class Rotation { Clockwise = 0, CounterClockwise = 1 };
 
 constexpr int kEventIsOn = 2;
+/// The game counts down to the end of a weekday only for an event that has an end date.
+constexpr const char* kFarAhead = "2038-01-01 00:00:00";
+constexpr int kFarAheadTimestamp = 2145916800;
 
 Json rewardRows(const Stage& stage)
 {
@@ -58,6 +61,7 @@ Json eventRows(const World& world)
     for (const Map& map : world.maps) {
         if (!map.event)
             continue;
+        const bool weekly = map.event->dayOfWeek != MapEvent::everyDay;
         rows.push(Json::object({
             {"id", map.id},
             {"map_id", map.id},
@@ -69,9 +73,9 @@ Json eventRows(const World& world)
             {"type", map.event->type},
             {"display_order", rows.size() + 1},
             {"published", kLongAgo},
-            {"expired", ""},
+            {"expired", weekly ? kFarAhead : ""},
             {"published_timestamp", 0},
-            {"expired_timestamp", 0},
+            {"expired_timestamp", weekly ? kFarAheadTimestamp : 0},
         }));
     }
     return rows;

@@ -7,7 +7,6 @@
 #include "frame/Navigation.h"
 #include "frame/Util.h"
 #include "frame/menu/Footer.h"
-#include "frame/widgets/FluidLayer.h"
 #include "frame/widgets/Widgets.h"
 #include "quest/launch/QuestAllySelect.h"
 #include "quest/launch/QuestLaunchAnimation.h"
@@ -72,8 +71,10 @@ TEST(QuestLaunchJourney, FromHomeIntoBattleWithTheSecondSquad)
     EXPECT_FALSE(game.sees(questManager().getQuestStageById(104).name));
     game.screenshot("quest-stages");
     chooseStage(game, 103);
+    game.wait(1);
     game.screenshot("quest-allies");
     chooseAlly(game);
+    game.wait(1);
     game.screenshot("quest-squad");
 
     nextSquad(game);
@@ -119,7 +120,7 @@ TEST(QuestLaunchJourney, TooLittleEnergyARefillAndALaunch)
     game.waitUntil("the refill", [] { return userManager().getUserData().walletPoint == 2; });
     const int refilled = serverEnergy(game);
     game.wait(1);
-    game.tap(Util::LS("CLOSE"));
+    game.tap(Util::LS("CONTINUE"));
 
     chooseStage(game);
     chooseAlly(game);

@@ -28,10 +28,9 @@ constexpr int kEmberSeam = 3101;
 constexpr int kRootSeam = 3301;
 constexpr double kHalfADay = 12 * 3600;
 
-void startAtEvents(Journey& game, const server::AccountSetup& setup, QuestMode mode = QuestMode::Solo)
+void startAtEvents(Journey& game)
 {
-    game.signUp(setup);
-    game.startAt([mode] { return QuestEventSelect::createScene(mode, RoomType::Public); });
+    game.startAt([] { return QuestEventSelect::createScene(QuestMode::Solo, RoomType::Public); });
 }
 
 uix::ScrollView* list(Journey& game)
@@ -87,6 +86,8 @@ TEST(QuestMapsJourney, AClearedPlanetOpensTheNextAndListsTodaysEvent)
     game.screenshot("quest-cleared-planet");
     openStages(game);
     tapRow(game, "Root Mines");
+    EXPECT_TRUE(game.sees(Util::LS("Wed") + " " + Util::LS("Only")));
+    EXPECT_TRUE(game.sees("11h 59m"));
     game.screenshot("quest-stages-event-open");
     chooseStage(game, kRootSeam);
     EXPECT_EQ(KeyValueStore::instance().getInt(QuestManager::QUEST_CURRENT_GRINDING_PLANET, -1), 0);
@@ -115,6 +116,7 @@ TEST(QuestMapsJourney, ListViewSpecialMissionsAndAnEventBoughtOpen)
 
     game.tap(Util::LS("SPECIAL"));
     arriveAt(game, Screen::QuestEventSelect);
+    EXPECT_TRUE(game.sees("--m --s"));
     game.screenshot("quest-special");
     const std::size_t eventsToday = game.all<QuestExpandMenu>().size();
     game.tap("unlockButton");
@@ -150,7 +152,7 @@ TEST(QuestMapsJourney, ListViewSpecialMissionsAndAnEventBoughtOpen)
 TEST(QuestMapsJourney, OnlyAnOpenCellKeepsTheListStill)
 {
     Journey game;
-    startAtEvents(game, {});
+    startAtEvents(game);
     tapRow(game, "The Rift Stirs");
     leaveAndComeBack(game);
     EXPECT_FALSE(list(game)->isTouchEnabled());
@@ -172,7 +174,7 @@ TEST(QuestMapsJourney, OnlyAnOpenCellKeepsTheListStill)
 TEST(QuestMapsJourney, AnEventThatHasEndedReloadsTheList)
 {
     Journey game;
-    startAtEvents(game, {});
+    startAtEvents(game);
     game.skipTime(kHalfADay);
     tapRow(game, "Root Mines");
     EXPECT_TRUE(game.sees(Util::LS("mission_unlock_expired")));
@@ -189,7 +191,7 @@ TEST(QuestMapsJourney, AnEventThatHasEndedReloadsTheList)
 TEST(QuestMapsJourney, AStageOfAnEventThatHasEndedLeadsHome)
 {
     Journey game;
-    startAtEvents(game, {});
+    startAtEvents(game);
     tapRow(game, "Root Mines");
     game.skipTime(kHalfADay);
     tapStage(game, kRootSeam);
@@ -203,7 +205,7 @@ TEST(QuestMapsJourney, AStageOfAnEventThatHasEndedLeadsHome)
 TEST(QuestMapsJourney, ACoopOnlyEventLeadsToARoom)
 {
     Journey game;
-    startAtEvents(game, {});
+    startAtEvents(game);
     tapRow(game, "Rift Raid");
     game.screenshot("quest-coop-only");
     game.tap(Util::LS("CANCEL"));
@@ -231,7 +233,7 @@ TEST(QuestMapsJourney, HostingWithAnIncompleteSquadLeadsToTheSquads)
     Journey game;
     game.signUp();
     game.server().edit(game.account().uid, [](const server::Context& ctx) { server::useSquad(ctx, 1); });
-    game.startAt([] { return QuestEventSelect::createScene(QuestMode::Solo, RoomType::Public); });
+    startAtEvents(game);
     tapRow(game, "Rift Raid");
     game.tap(Util::LS("HOST MISSION"));
     game.wait(1);

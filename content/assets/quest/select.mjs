@@ -12,7 +12,7 @@ function allyFrame() {
 
 /** Two small units going into a large one. */
 function enhancement() {
-  const portrait = (x, y, size, shape, tone) => tile(size, { x, y, tone }, icon(shape, x + size / 2, y + size / 2, size * 0.78, { tone }));
+  const portrait = (x, y, size, shape, tone) => tile(size, { x, y, tone }, icon(shape, size / 2, size / 2, size * 0.78, { tone }));
   return [
     rays(150, 55, 55, 'gold', { opacity: 0.7 }), halo(150, 55, 54, 'gold', 0.6),
     portrait(14, 12, 40, 'battery-pack', 'light'), portrait(14, 58, 40, 'battery-pack', 'water'),

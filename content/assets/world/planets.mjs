@@ -10,9 +10,9 @@ const ENLARGED = 1.45;
 const WORLDS = {
   fire: { radius: 136, land: '#3a0f12' },
   water: { radius: 130, land: '#0c4fb0', moon: [305, 70, 24] },
-  earth: { radius: 130, land: '#0d6a5a', moon: [52, 285, 20] },
+  earth: { radius: 130, land: '#0d6a5a', moon: [50, 80, 20] },
   light: { radius: 110, banded: true, ring: true },
-  shadow: { radius: 110, land: '#1a0838', ring: true, moon: [290, 280, 18] },
+  shadow: { radius: 110, land: '#1a0838', ring: true, moon: [80, 62, 18] },
 };
 
 function world({ picture, tone }) {

@@ -4,6 +4,7 @@
 #include "data/tutorial/TutorialManager.h"
 #include "data/unit/UnitManager.h"
 #include "data/user/UserManager.h"
+#include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/media/ParticleSystem.h"
 #include "frame/Util.h"
@@ -25,9 +26,23 @@ constexpr int kLaunchAnimationZ = -3;
 constexpr int kStageHeaderZ = 10;
 constexpr int kMissionButtonZ = 20;
 constexpr int kPointerZ = 900;
+constexpr int kBarSlideTag = 1;
 constexpr int kDimmedOpacity = 144;
 constexpr float kEntryBlockTime = 0.5f;
 constexpr float kPointerDelay = 0.1f;
+
+/// Slides the header or the footer to a height. It fades as a whole, so that its translucent parts stay as they are.
+void slideBar(Node* bar, float y, int opacity)
+{
+    std::vector<Node*> parts{bar};
+    Util::getDescendantNode(bar, parts);
+    for (Node* part : parts)
+        part->setCascadeOpacity(true);
+    bar->stopActionByTag(kBarSlideTag);
+    bar->runAction(act::spawn(act::moveTo(MenuScene::kSlideTime, {bar->getPositionX(), y}),
+                              act::fadeTo(MenuScene::kSlideTime, opacity)),
+                   kBarSlideTag);
+}
 
 } // namespace
 
@@ -197,8 +212,8 @@ void QuestSquadSelect::fadeOutElements()
 {
     MenuScene::fadeOutElements();
     runFadeOutAction(confirmParticles_, {-getContentSize().width / 2, 0}, kSlideTime);
-    runFadeOutAction(header, {0, heightOf(header)}, kSlideTime);
-    runFadeOutAction(footer, {0, -heightOf(footer)}, kSlideTime);
+    slideBar(header, getContentSize().height + heightOf(header), 0);
+    slideBar(footer, -heightOf(footer), 0);
 }
 
 void QuestSquadSelect::fadeBackElements()
@@ -207,8 +222,10 @@ void QuestSquadSelect::fadeBackElements()
     const auto [width, height] = getContentSize();
     const Vec2 buttonCentre = missionButton_->getContentSize().centre();
     runFadeInAction(confirmParticles_, {-width / 2, buttonCentre.y}, {width / 2 + buttonCentre.x, 0}, kSlideTime);
-    runFadeInAction(header, {header->getPositionX(), height + heightOf(header)}, {0, -heightOf(header)}, kSlideTime);
-    runFadeInAction(footer, {footer->getPositionX(), -heightOf(footer)}, {0, heightOf(footer)}, kSlideTime);
+    header->setPositionY(height + heightOf(header));
+    slideBar(header, height, 255);
+    footer->setPositionY(-heightOf(footer));
+    slideBar(footer, 0, 255);
     setupLaunchAnimation();
 
     // A launch that failed half way may have been paid for.

@@ -16,12 +16,12 @@ constexpr float kCalloutOverlap = 8;
 constexpr float kStageGap = 10;
 constexpr float kStageScale = 0.95f;
 
-/// 0 unless the type is bought open.
+/// -1 unless the type is bought open, so that it never outweighs the -1 of an event without an end.
 int secondsLeftUnlocked(EventType type)
 {
     const QuestManager& quests = questManager();
     return quests.isEventUnlocked(type) ? quests.getQuestUnlockedPeriod() - quests.getLapseTimeSinceLastUnlocked(type)
-                                        : 0;
+                                        : -1;
 }
 
 } // namespace
