@@ -234,7 +234,8 @@ TEST(QuestLaunchJourney, AlliesGoByPointsThenStatsThenAdvantageThenId)
     game.startAt();
     const auto ally = [](const char* name, int uid, int points, int hp, Element element) {
         const auto catalogue = unitManager().getUnitInfos();
-        UserUnit unit = unitManager().getDummyUserUnitByUnitId(std::ranges::find(catalogue, element, &UnitInfo::element)->id);
+        UserUnit unit =
+            unitManager().getDummyUserUnitByUnitId(std::ranges::find(catalogue, element, &UnitInfo::element)->id);
         unit.hp = hp;
         unit.attack = 100;
         unit.speed = uid * 1000;
