@@ -64,7 +64,7 @@ Json recoverStamina(const Context& ctx)
     const Energy energy = currentEnergy(ctx);
     require(energy.points < energy.maximum, "Your energy is already full.");
     spend(ctx, Currency::Prism, ctx.world.rules.refillPrice);
-    refillEnergy(ctx);
+    setEnergy(ctx, energy.points + energy.maximum);
     return profileUpdate(ctx);
 }
 

@@ -46,7 +46,8 @@ Json summonRows(const World& world, const SummonBanner& banner, int displayOrder
 
 Json offerRow(const Offer& offer, int displayOrder)
 {
-    const std::string unitPicture = offer.displayUnitId ? "icon-" + std::to_string(offer.displayUnitId) + ".png" : "";
+    const std::string unitPicture =
+        offer.displayUnitId ? "offer-unit-" + std::to_string(offer.displayUnitId) + ".png" : "";
     return Json::object({
         {"id", offer.id},
         {"wid", offer.id},

@@ -84,7 +84,7 @@ Button* createBuyButton(const AppsStoreProduct& product, TapHandler onBuy)
 
 Node* ShopUtil::createSlashedPrice(const std::string& text, float fontSize)
 {
-    GameLabel* label = plainLabel(text, fontSize);
+    GameLabel* label = outlinedLabel(text, fontSize);
     const auto [width, height] = label->getContentSize();
     auto* node = Node::create({width, height});
     node->add(label, Anchor::Middle, centred);

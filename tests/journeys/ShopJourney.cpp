@@ -131,10 +131,8 @@ TEST_F(ShopJourney, APackageLosesItsBonusAndARefusedFulfilmentIsShown)
     choose(game, "okBtn");
     EXPECT_EQ(prism(), 45);
 
-    auto* dearest = dynamic_cast<Button*>(game.findAll("IapButton").front());
-    for (Button* button : game.all<Button>())
-        if (button->getLabel()->getString() == "$49.99")
-            dearest = button;
+    const auto& rows = game.first<PrismSub>()->getScrollView()->getContainer()->getChildren();
+    const auto* dearest = rows.back()->getChildren().front()->getChildByName<Button>("IapButton");
     EXPECT_FALSE(dearest->isTouchEnabled());
     const Rect list = game.first<PrismSub>()->getWorldBoundingBox();
     game.drag({100, list.minY() + 5}, {100, list.minY() + 200});
@@ -272,7 +270,7 @@ TEST_F(ShopJourney, AnOfferOpenedByAClearIsPutOffAndThenBoughtForPrism)
 TEST_F(ShopJourney, SaleItemsAreBoughtThroughTheStoreOrForPrism)
 {
     const std::string endOrder = "shop/end_sale_item_real_money_purchase";
-    openShop({.prism = 0});
+    openShop({.credits = 0, .prism = 0});
     const auto buyCase = [&] {
         choose(game, "Miner's Case");
         game.screenshot("shop-sale-item");
@@ -301,7 +299,7 @@ TEST_F(ShopJourney, SaleItemsAreBoughtThroughTheStoreOrForPrism)
     game.screenshot("shop-sale-item-prism");
     choose(game, "priceButton");
     game.waitFor(kComplete);
-    EXPECT_EQ(game.serverUser()["credit"], 21500);
+    EXPECT_EQ(game.serverUser()["credit"], 20000);
     EXPECT_EQ(prism(), 7);
 }
 

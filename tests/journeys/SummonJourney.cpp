@@ -1,7 +1,10 @@
 #include "data/shop/ShopManager.h"
 #include "data/tutorial/TutorialManager.h"
 #include "data/unit/UnitManager.h"
+#include "engine/core/Json.h"
 #include "engine/core/KeyValueStore.h"
+#include "engine/input/Input.h"
+#include "engine/media/Audio.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "quest/result/PodUnit.h"
@@ -143,6 +146,39 @@ TEST_F(SummonJourney, PointsBuyAsManyPodsAsTheyPayForAndKnownUnitsOpenOneByOne)
     EXPECT_EQ(timesPlayed(Sfx::CrateAppear), 8);
     EXPECT_EQ(timesPlayed(Sfx::PodOpen), 8);
     EXPECT_EQ(game.serverUser()["gacha_point"], 100);
+}
+
+TEST_F(SummonJourney, TheSlideSoundEndsWithACancelledTouchOrWithTheScreen)
+{
+    openHub({.prism = 5});
+    game.tap("singleSummon");
+    game.tap("summonButton");
+    const Vec2 prism = game.waitFor(kPrism)->getWorldBoundingBox().centre();
+    game.wait(0.5f);
+
+    game.press(prism);
+    EXPECT_EQ(Audio::loopingEffectCount(), 1);
+    Input::touchCancelled();
+    EXPECT_EQ(Audio::loopingEffectCount(), 0);
+
+    game.press(prism);
+    EXPECT_EQ(Audio::loopingEffectCount(), 1);
+    game.show(Gacha::createScene());
+    EXPECT_EQ(Audio::loopingEffectCount(), 0);
+}
+
+TEST_F(SummonJourney, AFreeSummonHasDatesButNoCountBadge)
+{
+    game.startAt([] {
+        shopManager().loadMaster(parseJson(R"({"gacha_item": {"9": [{"id": 901, "wid": 9, "pull_count": 1, "price": 0,
+            "price_type_int": 2, "published": "2025-01-10 00:00:00", "expired": "2025-01-20 00:00:00"}]}})")
+                                     .value());
+        return Gacha::createScene();
+    });
+    EXPECT_TRUE(game.sees("01/10 - 01/20"));
+    EXPECT_FALSE(game.sees("0"));
+    game.tap("singleSummon");
+    game.waitFor("INVALID POD POOL");
 }
 
 TEST_F(SummonJourney, AFullInventoryStopsOnlyPointSummons)

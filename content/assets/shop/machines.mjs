@@ -1,9 +1,9 @@
 // The two summon machines: a gate above, a drum that holds the pods, and a socket at the top of a slide.
 // GachaMachine.cpp places the moving parts; the heights here match it.
 import {
-  INK, arcPath, art, chevron, circle, clip, darken, delayed, emitters, faded, fx, glowRing, group, halo, hexGrid, icon, layer,
-  lighten, linear, moved, neon, orb, path, polar, polygon, radial, random, rect, regularPoints, sparkle, sprites, starfield, stroke, times,
-  toneOf, tween, vignette, wave,
+  INK, arcPath, art, chevron, circle, clip, darken, delayed, emitters, fx, glowRing, group, halo, hexGrid, icon, layer,
+  lighten, linear, moved, neon, orb, path, polar, polygon, radial, random, rays, rect, regularPoints, sparkle, sprites, starfield, stroke, times,
+  toneOf, tween, vignette,
 } from '../../kit/index.mjs';
 
 const [WIDTH, HEIGHT] = [320, 568];
@@ -145,6 +145,13 @@ function lightning(seed, length, tone) {
   return art(40, length, neon(`M${points.join(' L')}`, tone, 1.3));
 }
 
+/** Rays that begin at the gate's rim, and so leave the pods in its opening clear. Shown at twice this size. */
+function corona(tone) {
+  const [middle, inner] = [170, GATE.radius / 2];
+  const rim = path(`${arcPath(middle, middle, middle, 0, 360)}Z ${arcPath(middle, middle, inner, 0, 360)}Z`, { clipRule: 'evenodd' });
+  return art(2 * middle, 2 * middle, group({ clip: rim }, rays(middle, middle, middle, tone, { opacity: 1 })));
+}
+
 /** The item is clamped, its power climbs to the gate, the gate winds up, and at `charge` it bursts open. */
 function opening(look) {
   const { trim, energy, accent, charge, winged } = look;
@@ -183,13 +190,11 @@ function opening(look) {
     layer(sprites.glow('white', 96), { add: true, seconds: charge, scale: [[0.5, 0], [charge - 0.15, 1.2, 'in'], [charge, 0.3]] }));
   const burst = delayed(charge,
     moved(0, gateY,
-      faded(0.5, fx.sunburst(winged ? 'gold' : energy, 330, { seconds: 1.6 })),
+      [1, -1].map((way) => layer(corona(winged ? 'gold' : energy), { add: true, scale: 2, rotate: tween(0, way * 45, 1.6), opacity: tween(0.75, 0.4, 1.6) })),
       fx.flash('white', 620, { seconds: 0.35 }), fx.ring(energy, 330, { seconds: 0.7 }), delayed(0.12, fx.ring(winged ? 'gold' : accent, 280, { seconds: 0.7 })),
       fx.burst(winged ? 'gold' : energy, 300, { count: 26, seconds: 0.8 }),
       winged && ['fire', 'water', 'earth', 'light', 'shadow'].map((tone, i) => fx.burst(tone, 240, { art: sprites.glint(tone, 30), count: 7, seconds: 1.3, fall: 90, seed: tone + i })),
       fx.twinkles(accent, 300, 260, { seconds: 1.6, count: 14 })),
-    layer(sprites.beam(energy, 110, 120), {
-      add: true, anchor: [0.5, 1], y: drumY - 42, scaleY: 2.6, scaleX: tween(0, 1, 0.2, 'out'), opacity: wave(0.35, 0.2, 0.2) }),
     moved(0, drumY - 42, fx.ring(accent, 90, { squash: 0.25 })));
   return clip(seconds, 'main_done', [climb, socket, windUp, burst], { start_particles: charge, start_pod: charge + 0.05 });
 }
@@ -200,7 +205,7 @@ export default function (root) {
     pictures.picture(`${name}_bg.png`, WIDTH, HEIGHT, hall(look), body(look), gate(look), slide(look), vignette(WIDTH, HEIGHT, 0.35));
     pictures.picture(`${name}_front.png`, DRUM.width, DRUM.height, drum(look));
     pictures.particles(`${name}_gacha.plist`, emitters.motes(look.winged ? 'gold' : look.energy, {
-      art: sprites.glint(), rate: 60, box: [90, 8], speed: [120, 280], life: [0.8, 1.4], size: [8, 18] }));
+      art: sprites.glint(), rate: 36, box: [90, 8], speed: [120, 280], life: [0.8, 1.4], size: [8, 18] }));
     movies.picture(`${name}_gacha_${look.item}.png`, ITEM.width, ITEM.height, look.draw());
     movies.picture(`${name}_gacha_out.png`, 128, 70, group({ y: 35 }, bothSides(64, group({ x: JAW.open }, jaw(look)))));
     movies.movie(`${name}_gacha.lwf`, WIDTH, HEIGHT, { main: opening(look) });

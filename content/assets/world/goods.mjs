@@ -1,6 +1,6 @@
 // Things to own: morph materials, pods, Prism packages and offers; also the emblems of skills and events.
 import {
-  INK, circle, darken, ellipse, group, halo, icon, linear, neon, orb, path, polygon, radial, rays, regularPoints, sparkle, stroke, toneOf,
+  INK, circle, darken, ellipse, group, halo, icon, linear, neon, orb, path, polygon, radial, rays, regularPoints, sparkle, stroke, title, toneOf,
 } from '../../kit/index.mjs';
 import { picturesOfKind } from './data.mjs';
 
@@ -59,6 +59,9 @@ export default function (root) {
     shop.picture(picture, 44, 44, treasure(44, shape, tone, { shining: rank >= 2 }));
   });
   for (const { picture, shape, tone } of picturesOfKind('offer')) shop.picture(picture, 60, 60, treasure(60, shape, tone, { shining: true }));
+  for (const { picture, shape, tone, title: words } of picturesOfKind('limited-offer')) {
+    shop.picture(picture, 150, 150, group({ x: 15 }, treasure(120, shape, tone, { shining: true })), title(words, 75, 128, 22, { tone: 'gold' }));
+  }
   for (const { picture, shape, tone } of picturesOfKind('skill', 'cyan')) root.in('iphonehd/common/icons').picture(picture, 24, 24, emblem(24, shape, tone));
   for (const { picture, shape, tone } of picturesOfKind('event')) root.in('iphonehd/quest/event').picture(picture, 70, 70, emblem(70, shape, tone));
 }

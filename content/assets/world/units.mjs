@@ -7,6 +7,7 @@ import { worldFile } from './data.mjs';
 
 const UNKNOWN = { id: 0, shape: 'uncertainty', element: 'steel', rarity: 1 };
 const ICON_SIZE = 60;
+const OFFER_SIZE = 106;
 const BALL_SIZE = 54;
 // The game scales every other ball down to this size.
 const UNKNOWN_BALL_SIZE = 32;
@@ -75,5 +76,9 @@ export default function (root) {
     folder.picture(`full/full-${unit.id}.png`, fullSize, fullSize, fullPicture(unit, canvas));
     folder.picture(`icon/icon-${unit.id}.png`, ICON_SIZE, ICON_SIZE, portrait(unit));
     folder.picture(`ball/ball-${unit.id}.png`, ballSize, ballSize, ball(unit, ballSize));
+  }
+  const offered = new Set(worldFile('shop').offers.map((offer) => offer.unit));
+  for (const unit of units.filter(({ id }) => offered.has(id))) {
+    folder.picture(`icon/offer-unit-${unit.id}.png`, OFFER_SIZE, OFFER_SIZE, group({ scale: OFFER_SIZE / fullSize }, fullPicture(unit, canvas)));
   }
 }

@@ -92,8 +92,8 @@ void IconDialogPopup::updatePositions()
     const float width = getContentSize().width;
     shrinkToWidth(iconSprite, 0.95f * width);
 
-    const float parts = heightOf(titleNode ? titleNode.get() : titleLabel.get()) + heightOf(iconSprite) +
-                        heightOf(messageLabel) + heightOf(button);
+    const Node* title = titleNode ? titleNode.get() : titleLabel.get();
+    const float parts = heightOf(title) + heightOf(iconSprite) + heightOf(messageLabel) + heightOf(button);
     const float height = parts + 3 * gap + 2 * topMargin + kIconToMessageGap;
     Popup::setContentSize({width, height});
 
@@ -101,7 +101,7 @@ void IconDialogPopup::updatePositions()
     titleLabel->setPosition(middle, height - topMargin);
     if (titleNode)
         titleNode->setPosition(titleLabel->getPosition());
-    iconSprite->setPosition(middle, bottomOf(titleLabel) - gap - heightOf(iconSprite) / 2);
+    iconSprite->setPosition(middle, bottomOf(title) - gap - heightOf(iconSprite) / 2);
     messageLabel->setPosition(middle, bottomOf(iconSprite) - kIconToMessageGap);
     button->setPosition(middle, bottomOf(messageLabel) - 2 * gap);
 }

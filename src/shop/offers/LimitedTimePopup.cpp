@@ -25,6 +25,8 @@ constexpr float kWidth = Popup::kDefaultSize.width;
 constexpr float kPictureHeight = 160;
 constexpr float kMargin = 20;
 constexpr float kGap = 10;
+/// The backlight is made for a unit at full size.
+constexpr float kBacklightScale = 0.45f;
 constexpr int kUnitZ = 10;
 
 } // namespace
@@ -76,8 +78,10 @@ Node* LimitedTimePopup::createImgNode() const
     auto* node = Node::create({kWidth, kPictureHeight});
     node->add(Sprite::createIfPresent(item_.iconImg), Anchor::Middle, at(0.3f, 0.5f));
     node->add(Sprite::createIfPresent(item_.displayUnitImg), Anchor::Middle, unitPlace, kUnitZ);
-    if (const UnitInfo unit = unitManager().getUnitInfoByUnitId(item_.displayUnitId); unit.id > 0)
-        node->add(UnitManager::getFrameParticleByElement(unit.element), Anchor::Middle, unitPlace);
+    if (const UnitInfo unit = unitManager().getUnitInfoByUnitId(item_.displayUnitId); unit.id > 0) {
+        if (auto* light = node->add(UnitManager::getFrameParticleByElement(unit.element), Anchor::Middle, unitPlace))
+            light->setScale(kBacklightScale);
+    }
     return node;
 }
 
