@@ -72,6 +72,7 @@ TEST_F(SummonJourney, ThePrismIsDraggedInAndItsUnitPresented)
 
     game.waitFor<UnitAcquireAnimation>();
     tapThroughNewUnits(game);
+    game.wait(0.5f);
     game.screenshot("summon-result");
     EXPECT_EQ(game.all<PodUnit>().size(), 1u);
     EXPECT_EQ(game.serverUser()["wallet_point"], 0);
@@ -228,9 +229,15 @@ TEST_F(SummonJourney, TheTutorialOffersARefusedSummonAgainAndThenLeadsToTheUnits
     game.tapUntil("summonButton", [&] { return game.first<GachaAnimation>() != nullptr; });
     slideIntoMachine(game);
     tapThroughNewUnits(game);
-    game.tap(Util::LS("OK"));
-    game.wait(1.5f);
+    game.waitFor<Units>();
+}
+
+TEST_F(SummonJourney, AfterTheTutorialsSummonTheHubLeadsOnlyToTheUnits)
+{
+    openHub({.tutorialStep = server::TutorialStep::Summon});
     game.screenshot("summon-tutorial-units");
+    game.tap("pointSummon");
+    EXPECT_FALSE(game.first<GachaConfirm>());
     game.tap("footerUnits");
     game.waitFor<Units>();
 }

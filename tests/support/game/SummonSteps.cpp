@@ -1,7 +1,6 @@
 #include "tests/support/game/SummonSteps.h"
 
 #include "shop/summon/GachaAnimation.h"
-#include "shop/summon/GachaResult.h"
 #include "units/UnitAcquireAnimation.h"
 
 using namespace eng;
@@ -24,5 +23,4 @@ void tapThroughNewUnits(Journey& game)
     game.waitUntil("the machine to finish", [&] { return !game.first<GachaAnimation>(); });
     for (int taps = 0; taps < kMostTaps && game.first<UnitAcquireAnimation>(); ++taps)
         game.tap(Vec2(5, visibleSize().height / 2));
-    game.waitFor<GachaResult>();
 }

@@ -5,5 +5,5 @@
 
 /// Waits for the summon machine and drags its key or Prism in. Gives the point at which it was let go.
 eng::Vec2 slideIntoMachine(Journey& game);
-/// Taps through the presentation of new units, if one comes, until the summon's result shows.
+/// Taps through the presentation of new units, if one comes. The result follows, or in the tutorial the units hub.
 void tapThroughNewUnits(Journey& game);
