@@ -15,6 +15,7 @@ constexpr int kBackingOpacity = 200;
 constexpr float kBackingFadeInTime = 0.2f;
 constexpr float kBackingFadeOutTime = 0.5f;
 constexpr float kBackingBlockTime = 0.5f;
+constexpr int kBackingFadeOutTag = 1;
 
 /// A tap on it counts as handled, so that the second half of a double tap is refused wherever it lands.
 TouchNode* coverWithTapCatcher(Node* layer)
@@ -116,6 +117,9 @@ Layer* BaseScene::fadeBackingIn()
     Layer* backing = getBacking();
     if (backing) {
         Util::log("[SHOWING BACKING]: backing already exist. Reuse it.");
+        // A loading screen that was on its way out with the backing must not come back with it.
+        if (backing->hasAction(kBackingFadeOutTag))
+            emptyLayer(backing);
         backing->stopAllActions();
     } else {
         Util::log("[SHOWING BACKING]: creating a new backing.");
@@ -137,7 +141,8 @@ Layer* BaseScene::fadeBackingOut()
         Util::log("[SHOWING BACKING]: deleting exisiting backing.");
         backing->runAction(act::sequence(act::fadeOut(kBackingFadeOutTime),
                                          act::call([] { Util::log("[SHOWING BACKING]: backing deleted."); }),
-                                         act::removeSelf()));
+                                         act::removeSelf()),
+                           kBackingFadeOutTag);
     }
     return backing;
 }

@@ -80,6 +80,19 @@ TEST_F(BaseSceneTest, LoadingThatFollowsAMessageStillBlocksTheBackKey)
     EXPECT_FALSE(tapGetsThrough(kCorner));
 }
 
+TEST_F(BaseSceneTest, AMessageRightAfterLoadingDoesNotBringTheLoaderBack)
+{
+    BaseScene* screen = showScreen();
+    screen->showLoading(true);
+    stage.wait(1);
+    screen->showLoading(false);
+    stage.wait(0.1f);
+    screen->showPopup("Too late", "");
+    stage.wait(1);
+    EXPECT_FALSE(stage.sees("LOADING"));
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+}
+
 TEST_F(BaseSceneTest, BigLoadingScreensTakeTheFourPicturesInTurn)
 {
     BaseScene* screen = showScreen();

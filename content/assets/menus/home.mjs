@@ -101,7 +101,9 @@ export default function (root) {
   home.picture('bg_home.png', WIDTH, HEIGHT, bridgeView());
   home.picture('space_ship_back.png', 120, 84, group({ x: 60, y: 42 }, shipFromBehind('orange')));
   home.picture('space_ship_front.png', 64, 52, group({ x: 32, y: 26 }, shipFromAhead('green')));
-  home.picture('daily_bonus_backing.png', 80, 50, panel(80, 50, { tone: 'blue', edge: 'gold', cut: 7, glow: 1.5 }));
+  home.picture('daily_bonus_backing.png', 80, 50,
+    // Narrower than the card, so that neighbours on the ring stay apart.
+    panel(68, 50, { x: 6, tone: 'blue', edge: 'gold', cut: 7, glow: 1.5 }));
   home.picture('cumulative_login_reward_backing.png', 280, 80,
     panel(280, 80, { tone: 'purple' }),
     group({ clip: rect(4, 4, 272, 72, '#000') }, rays(140, 44, 140, 'pink', { count: 20, opacity: 0.45 })));

@@ -1,4 +1,4 @@
-// The title screen: the five leaders' final forms, slung up from a planet's dawn. Short screens lose the lowest 88 points.
+// The title screen: the five leaders' grander forms, slung up from a planet's dawn. Short screens lose the lowest 88 points.
 import {
   INK, group, halo, icon, linear, logo, neon, path, planet, polar, rays, rect, sparkle, starfield, text, toneOf, vignette,
 } from '../../kit/index.mjs';
@@ -10,11 +10,11 @@ const DAWN = [160, 428];
 
 // Back to front.
 const HEROES = [
-  { id: 124, x: 52, y: 212, size: 84 },
-  { id: 128, x: 268, y: 212, size: 84 },
-  { id: 116, x: 66, y: 318, size: 104, flip: true },
-  { id: 120, x: 254, y: 318, size: 104 },
-  { id: 112, x: 160, y: 252, size: 158 },
+  { id: 124, x: 46, y: 214, size: 74 },
+  { id: 128, x: 274, y: 214, size: 74 },
+  { id: 116, x: 60, y: 336, size: 92, flip: true },
+  { id: 120, x: 260, y: 336, size: 92 },
+  { id: 111, x: 160, y: 254, size: 152 },
 ];
 
 /** A comet's tail, from the dawn to a hero. */
@@ -57,7 +57,7 @@ export default function (root) {
   const start = root.in('iphonehd/start');
   start.picture('splash.png', WIDTH, HEIGHT, splash());
   start.picture('tap_to_start.png', 280, 40,
-    rect(0, 5, 280, 30, linear([[0, INK, 0], [0.25, INK, 0.75], [0.75, INK, 0.75], [1, INK, 0]], 90)),
+    rect(0, 5, 280, 30, linear([[0, INK, 0], [0.2, INK, 0.95], [0.8, INK, 0.95], [1, INK, 0]], 90)),
     [[20, 1], [260, -1]].map(([x, way]) => neon(`M${x},20 h${30 * way} m${5 * way},-5 l${5 * way},5 l${-5 * way},5`, 'cyan', 1)),
-    text('TAP TO START', 141, 20, 18, { tone: 'cyan', spacing: 2.5 }));
+    text('TAP TO START', 141, 20, 18, { spacing: 2.5 }));
 }

@@ -147,6 +147,10 @@ void Button::showActive(bool active)
 
 void Button::visit(Renderer& renderer, const Transform& parentToWorld)
 {
+    // A screen that slides in fades every label up to full opacity, a grey button's too.
+    if (getNormalPicture()->getShader() && label_->getOpacity() > kInactiveCaptionOpacity)
+        label_->setOpacity(kInactiveCaptionOpacity);
+
     // Screens change the caption's text, font size and scale in any order, so it is fitted only while it is drawn.
     const Vec2 scale{label_->getScaleX(), label_->getScaleY()};
     shrinkToWidth(label_, getContentSize().width - 2 * kCaptionMargin);

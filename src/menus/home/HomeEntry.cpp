@@ -118,7 +118,7 @@ void Home::refreshSquadUnitIcon()
 
     if (!squadWindow_->getChildByTag(kHintTag)) {
         const Node* first = squadWindow_->getChildByTag(0);
-        const Vec2 above{(leftOf(first) + rightOf(first)) / 2, 0.6f * first->getContentSize().height};
+        const Vec2 above{(leftOf(first) + rightOf(first)) / 2, 0.6f * heightOf(first)};
         auto* hint = TextBubble::create(Util::LS("TAP & HOLD FOR DETAILS"), kHintSeconds, kHintLevelLimit);
         squadWindow_->add(hint, Anchor::Middle, at(0, 0.5f) + above, kHintZ)->setTag(kHintTag);
     }

@@ -20,7 +20,7 @@ constexpr Size kViewSize{300, 250};
 constexpr Size kRowSize{300, 60};
 constexpr float kRowStep = 70;
 constexpr Size kButtonSize{50, 0};
-constexpr float kCaptionWidth = 160;
+constexpr float kCaptionWidth = 155;
 
 /// Colours or greys a button, which takes touches either way.
 void light(Button* button, bool lit)
