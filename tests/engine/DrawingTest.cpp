@@ -67,7 +67,31 @@ struct Scissor : Node {
     }
 };
 
+struct Interleaved : Node {
+    void visit(Renderer& renderer, const Transform& parentToWorld) override
+    {
+        renderer.withInterleavedParts([&] {
+            for (Node* part : getChildren()) {
+                renderer.beginPart();
+                part->visit(renderer, parentToWorld);
+            }
+        });
+    }
+};
+
 } // namespace
+
+TEST_F(DrawingTest, InterleavedPartsKeepTheirOwnOrder)
+{
+    Node* parts = root->add(make<Interleaved>(), Anchor::BottomLeft, {0, 0});
+    box(parts, {0, 0, 40, 40}, Yellow)->add(Sprite::create(picture()), Anchor::Middle, centred);
+    box(parts->add(Sprite::create(picture()), Anchor::BottomLeft, {60, 0}), {0, 0, 12, 12}, Yellow);
+    box(root, {30, 30, 10, 10}, Blue);
+
+    EXPECT_THAT(stage.pixelAt({20, 20}), IsAbout(Green));
+    EXPECT_THAT(stage.pixelAt({66, 6}), IsAbout(Yellow));
+    EXPECT_THAT(stage.pixelAt({35, 35}), IsAbout(Blue));
+}
 
 TEST_F(DrawingTest, OrderOpacityAndBlending)
 {

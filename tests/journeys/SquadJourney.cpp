@@ -5,6 +5,8 @@
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "frame/widgets/TouchNode.h"
+#include "tests/support/game/BattleSteps.h"
+#include "tests/support/game/QuestSteps.h"
 #include "tests/support/game/UnitSteps.h"
 #include "units/Units.h"
 #include "units/detail/UnitDetail.h"
@@ -75,6 +77,14 @@ TEST(Squads, AThirdSquadIsFilledPutInUseAndTakenOnAQuest)
     game.screenshot("squads-third");
     EXPECT_THAT(unitManager().getSquadByOrder(2).userUnitIds, ElementsAreArray(recruits));
     EXPECT_EQ(userManager().getUserData().squadInUse, 2);
+
+    game.tap("footerHome");
+    quest::goIntoBattle(game);
+    ASSERT_TRUE(BattleSteps(game).waitForTurn());
+    std::vector<int> party;
+    for (const UnitSprite* icon : game.all<UnitSprite>())
+        party.push_back(icon->getUnitId());
+    EXPECT_THAT(party, testing::IsSupersetOf({7, 18, 51}));
 }
 
 TEST(Squads, AFailedSwapCanBeSentAgainAndASquadCanBeCleared)
@@ -157,4 +167,19 @@ TEST(Squads, TheTutorialLeadsTheNewestUnitIntoTheSquadAndOnToTheMissions)
     tapSlot(game, 0);
     game.screenshot("tutorial-missions-tab");
     EXPECT_TRUE(game.first<EditSquad>());
+}
+
+TEST(Squads, TheTutorialPointsAtNothingWhenEveryUnitStandsInASquad)
+{
+    Journey game;
+    const server::Account account = game.signUp({.tutorialStep = server::TutorialStep::Summon});
+    const server::Json units = game.server().playerData(account.uid)["unit"]["user_unit"];
+    for (const auto& unit : units)
+        if (const int id = unit["id"].asInt(); std::ranges::count(account.squadIds, id) == 0)
+            game.server().call(account.uid, server::Method::Post, "unit/sell", {{"user_unit_id", std::to_string(id)}});
+
+    game.startAt([&] { return UpdateSquadUnit::createScene(0, 1, account.squadIds[1]); });
+    EXPECT_FALSE(game.sees("tapNode"));
+    tapUnit(game, account.squadIds[2]);
+    game.waitFor<UnitSwapConfirmation>();
 }

@@ -4,7 +4,9 @@
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/TouchNode.h"
+#include "shop/summon/Gacha.h"
 #include "tests/support/game/Installation.h"
+#include "tests/support/game/SummonSteps.h"
 #include "tests/support/game/UnitSteps.h"
 #include "units/Units.h"
 #include "units/detail/UnitDescriptionLayer.h"
@@ -17,6 +19,7 @@
 
 using namespace eng;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace {
 
@@ -24,6 +27,10 @@ constexpr int kWaterLegend = 22;
 constexpr int kShadowRare = 47;
 constexpr int kShadowEpic = 51;
 constexpr int kLightCommon = 34;
+// Every player starts with these two.
+constexpr int kShadowStarter = 46;
+constexpr int kLightStarter = 93;
+constexpr int kLightAndShadowByRarity[] = {kShadowEpic, 39, kShadowRare, kShadowStarter, kLightStarter, kLightCommon};
 
 server::AccountSetup collector()
 {
@@ -78,7 +85,7 @@ TEST(UnitList, FilterSortAndLockOutlastARestartAndTheLockedUnitIsNotForSale)
         game.screenshot("units-inventory");
 
         sortBy(game, "RARITY", {Element::Shadow, Element::Light});
-        EXPECT_THAT(listedUnitIds(game), ElementsAre(kShadowEpic, 39, kShadowRare, kLightCommon));
+        EXPECT_THAT(listedUnitIds(game), ElementsAreArray(kLightAndShadowByRarity));
         tapUnit(game, epic);
         lockOnCard(game);
         game.screenshot("units-detail");
@@ -90,7 +97,7 @@ TEST(UnitList, FilterSortAndLockOutlastARestartAndTheLockedUnitIsNotForSale)
     installation.run([&](Journey& game) {
         const int epic = std::stoi(installation.recall("epic"));
         game.startAt(&Inventory::createScene);
-        EXPECT_THAT(listedUnitIds(game), ElementsAre(kShadowEpic, 39, kShadowRare, kLightCommon));
+        EXPECT_THAT(listedUnitIds(game), ElementsAreArray(kLightAndShadowByRarity));
         EXPECT_TRUE(game.sees(Util::LS("RARITY")));
 
         openUnitScreen(game, "DISPOSAL");
@@ -140,7 +147,7 @@ TEST(UnitList, ARefusedLockChangesNothing)
     EXPECT_FALSE(unitManager().getUserUnitById(unit).isLocked);
 }
 
-TEST(UnitList, ACardIsShownForAUnitThatIsGoneOrHasNoBumpPicture)
+TEST(UnitList, ACardIsShownForEveryUnitAndForOneThatIsGone)
 {
     Journey game;
     game.startAt([] { return UnitDetail::createSceneWithUserUnitId(987654); });
@@ -181,7 +188,7 @@ TEST(Disposal, SellsTheWholeSelectionEvenWhereTheFilterHidesIt)
 
     EXPECT_EQ(game.serverUser()["credit"], credits + total);
     EXPECT_EQ(unitManager().getUserUnitsCount(), owned - 2);
-    EXPECT_THAT(listedUnitIds(game), ElementsAre(kShadowEpic));
+    EXPECT_THAT(listedUnitIds(game), ElementsAre(kShadowEpic, kShadowStarter));
 }
 
 TEST(Disposal, KeepsTheSelectionOnlyWhenTheServerDidNotAnswer)
@@ -190,7 +197,7 @@ TEST(Disposal, KeepsTheSelectionOnlyWhenTheServerDidNotAnswer)
     const int unit = game.signUp(collector()).unitIds[0];
     game.startAt(&Disposal::createScene);
 
-    game.server().failNext("unit/sell", 500);
+    game.server().dropNext("unit/sell");
     sellUnits(game, {unit});
     game.tap("okBtn");
     game.wait(1);
@@ -202,4 +209,73 @@ TEST(Disposal, KeepsTheSelectionOnlyWhenTheServerDidNotAnswer)
     game.tap("okBtn");
     EXPECT_EQ(game.first<Disposal>()->getTotalPrice(), 0);
     EXPECT_FALSE(cellOf(game, unit).icon->isDark());
+}
+
+TEST(InventoryFull, StopsAPointSummonUntilUnitsAreSold)
+{
+    Journey game;
+    const std::vector<int> ids = game.signUp({.units = {{1}, {12}, {23}}, .summonPoints = 200, .maxUnit = 5}).unitIds;
+    game.startAt(&Gacha::createScene);
+
+    const std::string messages[] = {localized("Inventory exceeded message", {{"%num%", 2}}),
+                                    localized("Inventory exceeded message by 1"),
+                                    localized("Inventory exceeded message by 0")};
+    for (std::size_t sold = 0; sold < ids.size(); ++sold) {
+        game.tap("pointSummon");
+        game.waitFor(messages[sold]);
+        game.wait(0.5f);
+        game.screenshot("units-inventory-full");
+        game.tap(Util::LS("SELL"));
+        game.wait(0.6f);
+        if (sold == 0)
+            game.screenshot("units-over-capacity");
+        sellUnits(game, {ids[sold]});
+        game.tap("backButton");
+        game.waitFor<Gacha>();
+        game.wait(1);
+    }
+    EXPECT_EQ(game.serverUser()["gacha_point"], 200);
+
+    game.tap("pointSummon");
+    game.tap("summonButton");
+    slideIntoMachine(game);
+    game.waitUntil("the summoned unit", [] { return unitManager().getUserUnitsCount() == 5; });
+    EXPECT_EQ(game.serverUser()["gacha_point"], 0);
+}
+
+TEST(UnitTutorial, TheCardIsLeftByItsBackButtonAlone)
+{
+    Journey game;
+    game.signUp({.tutorialStep = server::TutorialStep::Morph});
+    game.startAt([] { return UnitDetail::createSceneWithUnitId(111); });
+    game.tap(visibleSize().centre());
+    ASSERT_TRUE(game.sees("tapNode"));
+    EXPECT_TRUE(game.sees("icon_star_empty.png"));
+    game.screenshot("tutorial-unit-card");
+    leaveCard(game);
+}
+
+namespace {
+
+void expectTheHubToPointAt(server::TutorialStep completed, const std::string& rowKey)
+{
+    Journey game;
+    game.signUp({.tutorialStep = completed});
+    game.startAt(&Units::createScene);
+    game.tap(Util::LS("SQUADS"));
+    ASSERT_TRUE(game.first<Units>() && game.sees("tapNode"));
+    const Vec2 row = game.find(Util::LS(rowKey))->getWorldBoundingBox().centre();
+    EXPECT_LT(game.find("tapNode")->getWorldPosition().distance(row), 30);
+}
+
+} // namespace
+
+TEST(UnitTutorial, TheHubPointsAtTheEnhancement)
+{
+    expectTheHubToPointAt(server::TutorialStep::FirstBattle, "ENHANCEMENT");
+}
+
+TEST(UnitTutorial, TheHubPointsAtTheMorph)
+{
+    expectTheHubToPointAt(server::TutorialStep::Enhancement, "MORPH");
 }

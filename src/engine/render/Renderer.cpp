@@ -140,13 +140,41 @@ void Renderer::addQuad(const Material& material, const std::array<Vertex, 4>& co
     const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
     if (!canShow({left, bottom, right - left, top - bottom}))
         return;
+    if (!interleaving_)
+        return batch(material, corners);
+    if (partDepth_ == 0 || partQuads_.empty() || material != partQuads_.back().material)
+        ++partDepth_;
+    partQuads_.push_back({partDepth_, material, corners});
+}
+
+void Renderer::batch(const Material& material, const std::array<Vertex, 4>& corners)
+{
     if (material != material_ || vertices_.size() == kMaxQuads * 4)
-        flush();
+        sendBatch();
     material_ = material;
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
+void Renderer::withInterleavedParts(const std::function<void()>& content)
+{
+    const bool outer = std::exchange(interleaving_, true);
+    content();
+    flush();
+    interleaving_ = outer;
+}
+
 void Renderer::flush()
+{
+    std::ranges::stable_sort(partQuads_, {}, [](const PartQuad& quad) {
+        return std::pair(quad.depth, quad.material.texture ? quad.material.texture->id() : 0);
+    });
+    for (const PartQuad& quad : partQuads_)
+        batch(quad.material, quad.corners);
+    partQuads_.clear();
+    sendBatch();
+}
+
+void Renderer::sendBatch()
 {
     if (vertices_.empty())
         return;

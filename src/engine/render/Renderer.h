@@ -51,6 +51,10 @@ public:
     void withScissor(const Rect& world, const std::function<void()>& content);
     /// Draws `content` only where `stencil` draws geometry, and inside the clips already in force.
     void withStencil(const std::function<void()>& stencil, const std::function<void()>& content);
+    /// Draws `content`, which consists of like parts that do not overlap and calls `beginPart` before each. The parts'
+    /// first pictures are drawn together, then their second ones and so on, in a fraction of the calls.
+    void withInterleavedParts(const std::function<void()>& content);
+    void beginPart() { partDepth_ = 0; }
     /// False when a rectangle of the screen lies wholly outside the scissor, so that drawing it would be wasted.
     bool canShow(const Rect& world) const { return scissor_.intersects(world); }
     /// Has a node drawn after the whole tree.
@@ -68,6 +72,12 @@ private:
         Vec2 uv;
         Color4 color;
     };
+    struct PartQuad {
+        /// How often the material has changed within its part.
+        int depth;
+        Material material;
+        std::array<Vertex, 4> corners;
+    };
     struct Lifted {
         Node* node;
         Transform toWorld;
@@ -76,6 +86,8 @@ private:
 
     Renderer();
     void addQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    void batch(const Material& material, const std::array<Vertex, 4>& corners);
+    void sendBatch();
     void applyScissor();
     void changeStencil(const std::function<void()>& stencil, int by);
 
@@ -83,6 +95,9 @@ private:
     Material material_;
     std::vector<Vertex> vertices_;
     std::vector<Lifted> lifted_;
+    std::vector<PartQuad> partQuads_;
+    int partDepth_ = 0;
+    bool interleaving_ = false;
     Rect scissor_;
     int stencilDepth_ = 0;
     bool drawingStencil_ = false;

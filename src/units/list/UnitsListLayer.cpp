@@ -33,8 +33,19 @@ public:
     {
         // Wide enough for the badges, the stat text and a group's header.
         const Rect reach{getPosition() - Vec2(kCellSize, kCellSize) / 2, {kHeaderSize.width, 2 * kCellSize}};
-        if (renderer.canShow(parentToWorld.apply(reach)))
-            TouchNode::visit(renderer, parentToWorld);
+        if (!renderer.canShow(parentToWorld.apply(reach)))
+            return;
+        renderer.beginPart();
+        TouchNode::visit(renderer, parentToWorld);
+    }
+};
+
+/// Holds the cells. Drawn one after the other, each would take seven draw calls.
+class CellLayer : public Layer {
+public:
+    void visit(Renderer& renderer, const Transform& parentToWorld) override
+    {
+        renderer.withInterleavedParts([&] { Layer::visit(renderer, parentToWorld); });
     }
 };
 
@@ -143,7 +154,7 @@ void UnitsListLayer::setData(const std::vector<UserUnit>& units, UnitSortKey key
     const float height = kListMargin + heightOfCells(units, key, withHeaders) + paddingBottom;
     Util::log(format("layerHeight = %f, paddingY = %f", height, paddingBottom));
 
-    listLayer_ = Layer::create();
+    listLayer_ = make<CellLayer>();
     listLayer_->setContentSize({screen.width, height});
     listLayer_->setCascadeOpacity(true);
     addCells(units, key, withHeaders && hasGroups(key));
