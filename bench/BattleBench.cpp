@@ -61,6 +61,7 @@ private:
 int main()
 {
     DrawnJourney game;
+    game.signUp();
     const BattleCatalogue catalogue;
     const QuestBattleData stage = catalogue.stage(catalogue.busiestStageId());
     const std::vector<UserUnit> squad = catalogue.squad({{113, 99}, {117, 99}, {125, 99}, {129, 99}});

@@ -8,8 +8,6 @@ const [ARENA_WIDTH, ARENA_HEIGHT] = [320, 360];
 const TELEPORT_SECONDS = 0.8;
 const SPINNER_FRAMES = 10;
 
-const pip = (fill, rim) => polygon([[3.5, 0.8], [6.4, 6], [3.5, 11.2], [0.6, 6]], { fill, stroke: rim, strokeWidth: 0.9 });
-
 /** The walls flare up in light while a beam sweeps over the floor: upwards as they leave, downwards as they come. */
 function wallTeleport(way) {
   const seconds = TELEPORT_SECONDS;
@@ -31,7 +29,7 @@ function cutIn(seconds) {
     fx.burst('white', 170, { seconds: 0.7, count: 22, inward: true }),
     [0.7, 1.4, 2.1].map((from) => delayed(from, fx.ring('white', 165, { seconds: 0.7 }))),
     delayed(0.7, fx.flash('white', 160, { seconds: 0.45 })),
-    [-1, 1].map((side) => moved(0, side * 112, layer(sprites.streak('gold', 160, 10), { add: true, rotate: 90, scaleY: tween(0, 2.2, 0.5, 'out') }))));
+    [-116, 138].map((y) => moved(0, y, layer(sprites.streak('gold', 160, 10), { add: true, rotate: 90, scaleY: tween(0, 2.2, 0.5, 'out') }))));
 }
 
 /** A ring of beads, brightest at the frame's own. */
@@ -41,9 +39,7 @@ const spinner = (frame) => times(SPINNER_FRAMES, (behind) => circle(...polar(20.
 export default function (root) {
   const battle = root.in('iphonehd/quest_battle');
   battle.picture('gradient_black.png', 320, 30, rect(0, 0, 320, 30, linear([[0, INK, 0.8], [1, INK, 0]])));
-  battle.picture('meter_bosshp_backing.png', 320, 34, panel(320, 25, { y: 3.5, edge: 'purple', opacity: 0.8, cut: 6, glow: 1 }));
-  battle.picture('meter_bosshp_active.png', 7, 12, pip(linear([tones.purple.light, tones.purple.main]), '#fff'));
-  battle.picture('meter_bosshp_inactive.png', 7, 12, pip(INK, '#5a5f88'));
+  battle.picture('meter_bosshp_backing.png', 310, 34, panel(310, 25, { y: 3.5, edge: 'purple', cut: 3, glow: 1 }));
 
   battle.movie('wall_teleport_out/wall_teleport_out.lwf', ARENA_WIDTH, ARENA_HEIGHT, {
     main: clip(TELEPORT_SECONDS, 'main_done', wallTeleport(1), { fadeout_start: 0.25 }),

@@ -1,11 +1,12 @@
 // The pictures of the battle's tutorial pages: small scenes on a patch of arena.
 import {
-  INK, button, circle, group, halo, hexGrid, icon, linear, neon, orb, panel, path, polygon, rays, rect, sparkle, starPoints, stroke, text, tile,
+  INK, button, circle, group, halo, hexGrid, icon, linear, neon, orb, panel, path, polygon, rays, rect, starPoints, stroke, text, tile,
   title, tones,
 } from '../../kit/index.mjs';
 import { hand } from '../frame/movies.mjs';
 import { launchArrow, reticle } from './aiming.mjs';
 import { coin } from './loot.mjs';
+import { plainBadge } from './powerups.mjs';
 
 const [WIDTH, HEIGHT] = [240, 124];
 
@@ -16,7 +17,7 @@ const hit = (x, y, radius = 14) => [halo(x, y, radius * 1.7, 'gold'), polygon(st
 const course = (d, tone = 'cyan') => path(d, stroke(tones[tone].light, 2.5, { strokeDasharray: '0.1 6.5' }));
 const aim = (kind, x, y, rotate, length) => group({ x, y, rotate, scale: [0.7, length / 100] }, group({ x: -20, y: -100 }, launchArrow(kind)));
 const finger = (x, y) => group({ x: x - 12, y: y - 1.5, scale: 0.38 }, hand().body);
-const pickUp = (x, y, shape, tone) => [halo(x, y, 28, tone, 0.8), icon(shape, x, y, 30, { tone }), sparkle(x + 13, y - 13, 7, tone)];
+const pickUp = (x, y, kind) => [halo(x, y, 30, 'cyan', 0.5), group({ x: x - 19.5, y: y - 19.5, scale: 0.75 }, plainBadge(kind).body)];
 
 const SCENES = {
   attack: () => [foe(196, 38), aim('bouncer', 88, 66, 75, 82), course('M88,66 L42,78'), hero(88, 66), circle(42, 78, 7, stroke('#fff', 1.5)), finger(42, 78)],
@@ -34,7 +35,7 @@ const SCENES = {
     ball(116, 72, 'water', 'sea-dragon'), hit(99, 77), title('COMBO!', 84, 28, 19, { tone: 'cyan' }),
   ],
   pickups: () => [
-    course('M30,96 L204,38'), hero(30, 96), pickUp(94, 74, 'health-normal', 'green'), pickUp(150, 56, 'broadsword', 'red'), pickUp(204, 38, 'sands-of-time', 'cyan'),
+    course('M30,96 L204,38'), hero(30, 96), pickUp(94, 74, 'medpack'), pickUp(150, 56, 'attackup'), pickUp(204, 38, 'time'),
   ],
   lancer: () => [foe(104, 72), foe(158, 54), aim('lancer', 34, 96, 71, 200), hit(104, 72, 10), hit(158, 54, 10), ball(34, 96, 'water', 'sea-dragon')],
   superpower: () => [

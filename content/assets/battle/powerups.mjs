@@ -27,6 +27,9 @@ function badge({ shape, tone, levels }, level) {
     best && sparkle(middle + 15, middle - 14, 9, 'gold'));
 }
 
+/** A kind's first level, for pictures of the arena. */
+export const plainBadge = (kind) => badge(KINDS[kind], 1);
+
 function movie(drawing, tone, level) {
   const size = ARENA_SCALE * (1 + 0.05 * (level - 1));
   const glow = (tracks) => layer(sprites.glow(tone, 72), { add: true, opacity: 0.8, ...tracks });

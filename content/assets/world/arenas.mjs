@@ -31,7 +31,7 @@ const TERRAIN = {
   }),
   earth: (pick) => times(26, (i) => icon(['fern', 'monstera-leaf', 'vine-leaf'][i % 3], i % 2 ? pick(0, 30) : WIDTH - pick(0, 30), 10 + i * 21, pick(45, 80),
     { flat: i % 3 ? '#1d6b34' : '#06240f', rotate: pick(0, 360), opacity: 0.5 })),
-  light: () => rays(CENTRE_X, CENTRE_Y, 330, 'light', { count: 24, opacity: 0.2 }),
+  light: () => [rays(CENTRE_X, CENTRE_Y, 330, 'light', { count: 24, opacity: 0.2 }), rect(0, 0, WIDTH, HEIGHT, { fill: INK, fillOpacity: 0.42 })],
   shadow: (pick) => [stars(WIDTH, HEIGHT, { seed: 'umbra', density: 0.6 }), times(14, () => path(crack(pick, anywhere(pick), pick(0, 360), 6, 18), stroke(INK, 2, { strokeOpacity: 0.5 })))],
   pink: (pick) => [stars(WIDTH, HEIGHT, { seed: 'rift' }), group({ opacity: 0.22 }, times(20, (i) => {
     const from = pick(0, 360);
