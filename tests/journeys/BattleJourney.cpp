@@ -186,8 +186,9 @@ TEST(BattleJourney, ThreeWavesWithEverythingInThemEndInTheCompletionRequest)
     ASSERT_GT(taken, 0u);
     ASSERT_LT(taken, items.size());
     int gained = 0;
-    for (Node* gain : game.findAll("+*"))
-        gained += std::stoi(static_cast<Label*>(gain)->getString());
+    for (const Node* child : game.first<LootGame>()->getChildren())
+        if (const auto* gain = dynamic_cast<const Label*>(child))
+            gained += std::stoi(gain->getString());
 
     game.server().refuseNext(kCompletion, "Busy");
     game.waitUntil("the victory", [&] { return battle.isOver(); });
