@@ -95,7 +95,7 @@ export default function (root) {
   arrival(battle);
 
   elements.forEach((element, index) => {
-    battle.particles(`launch_particles/launch_${element}.plist`, emitters.trail(element, { rate: 240, life: [0.22, 0.42], radius: [0, 6], size: [24, 36], fade: [0.6, 0] }));
+    battle.particles(`launch_particles/launch_${element}.plist`, emitters.trail(element, { rate: 260, life: [0.25, 0.45], radius: [0, 7], size: [30, 44], fade: [0.5, 0] }));
     battle.particles(`superpower_particles/superpower_${index + 1}.plist`,
       emitters.aura(element, { rate: 90, radius: [13, 19], speed: [20, 42], gravity: [0, -90], size: [18, 30] }));
   });

@@ -7,7 +7,7 @@ const KINDS = {
   medpack: { shape: 'health-normal', tone: 'green', levels: 3 },
   speedboost: { shape: 'wingfoot', tone: 'cyan', levels: 1 },
   time: { shape: 'stopwatch', tone: 'purple', levels: 2 },
-  aimguide: { shape: 'crosshair', tone: 'pink', levels: 2 },
+  aimguide: { shape: 'crosshair-arrow', tone: 'pink', levels: 2 },
   attackup: { shape: 'broadsword', tone: 'red', levels: 1 },
 };
 const BADGE_SIZE = 52;

@@ -1,7 +1,7 @@
 // What skills fire: lasers, shock waves, bullets, seekers, lances and explosions. Whatever flies points up.
 import {
-  INK, circle, clip, darken, delayed, elements, ellipse, emitters, faded, fx, group, halo, layer, linear, neon, path, polar, polygon,
-  random, rect, sprites, stroke, tag, define, times, toneOf, tween,
+  INK, circle, clip, darken, define, delayed, elements, ellipse, emitters, faded, fx, group, halo, layer, linear, neon, path, polar, polygon,
+  radial, random, rect, sprites, stroke, tag, times, toneOf, tween,
 } from '../../kit/index.mjs';
 
 const LASER = { width: 44, length: 480 };
@@ -31,8 +31,8 @@ const shockwave = () => [
 function bullet(tone) {
   const { light, main, dark } = toneOf(tone);
   return [
-    path('M5,10 L10,28 L15,10z', linear([[0, main, 0.9], [1, main, 0]])), halo(10, 10, 10, main),
-    circle(10, 10, 4.8, { ...stroke(darken(dark, 0.3), 0.8), fill: light }), circle(10, 9.4, 2.8, '#fff'),
+    halo(14, 20, 14, main), path('M8,20 L14,40 L20,20z', linear([[0, light, 1], [1, main, 0]])),
+    circle(14, 20, 6, { ...stroke(darken(dark, 0.5), 1.2), fill: radial([[0.35, '#fff'], [0.65, light], [1, main]]) }),
   ];
 }
 
@@ -61,13 +61,13 @@ function explosion() {
   const billow = (i) => {
     const [x, y] = polar(0, 0, BLAST_RADIUS * pick(0.35, 0.6), i * 40 + pick(-12, 12));
     return layer(sprites.glow('fire', 96), {
-      add: true, seconds: 0.7, x: tween(0, x, 0.45, 'out'), y: tween(0, y, 0.45, 'out'), scale: tween(0.3, pick(0.8, 1.1), 0.4, 'out'), opacity: tween(0.8, 0, 0.7, 'in'),
+      add: true, seconds: 0.7, x: tween(0, x, 0.45, 'out'), y: tween(0, y, 0.45, 'out'), scale: tween(0.3, pick(0.8, 1.1), 0.4, 'out'), opacity: tween(0.5, 0, 0.7),
     });
   };
   return clip(1.2, 'main_done', [
     times(9, billow),
-    faded(0.9, fx.flash('gold', BLAST_RADIUS, { seconds: 0.35 })),
-    fx.ring('gold', BLAST_RADIUS, { seconds: 0.4 }),
+    faded(0.6, fx.flash('orange', BLAST_RADIUS * 0.8, { seconds: 0.3 })),
+    faded(0.8, fx.ring('gold', BLAST_RADIUS, { seconds: 0.4 })),
     delayed(0.1, fx.ring('fire', BLAST_RADIUS, { seconds: 0.65 })),
     fx.burst('gold', BLAST_RADIUS * 1.05, { seconds: 0.6, count: 18 }),
   ], { start_particles: 0.1 });
@@ -78,7 +78,7 @@ export default function (root) {
   elements.forEach((element, index) => {
     const id = index + 1;
     attacks.picture(`laser-${id}.png`, LASER.width, LASER.length, laser(element));
-    attacks.picture(`burst-${id}.png`, 20, 28, bullet(element));
+    attacks.picture(`burst-${id}.png`, 28, 40, bullet(element));
     attacks.picture(`seeker-${id}.png`, 26, 26, seeker(element));
     attacks.picture(`seeker-lance-${id}.png`, 20, 40, lance(element));
     attacks.particles(`seeker-${id}.plist`, emitters.trail(element, { rate: 70, life: [0.2, 0.35], radius: [0, 2], speed: [2, 10], size: [11, 16] }));

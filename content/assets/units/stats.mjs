@@ -15,8 +15,8 @@ const trail = (d) => [path(d, stroke(INK, 3.2)), path(d, stroke('#ffffff', 1.6))
 export default function (root) {
   const unit = root.in('iphonehd/common/unit');
   unit.picture('stats_bg.png', 160, 20, rect(0.5, 0.5, 159, 19, { rx: 3, fill: '#040a1c', fillOpacity: 0.66, stroke: '#2c5590', strokeWidth: 0.6 }));
-  unit.picture('stat_backing.png', 24, 12,
-    polygon(cutPoints(0.3, 0.3, 23.4, 11.4, 3), { fill: linear(['#1d3f78', '#0d1f45']), stroke: '#3577bd', strokeWidth: 0.6 }));
+  unit.picture('stat_backing.png', 60, 15,
+    polygon(cutPoints(0.3, 0.3, 59.4, 14.4, 3), { fill: linear(['#1d3f78', '#0d1f45']), stroke: '#3577bd', strokeWidth: 0.6 }));
   unit.picture('stat_label_backing.png', 39, 12.5,
     path('M3,0.5 H38.4 L34,12 H0.5 V3 Z', { fill: linear(['#2f66b0', '#132c5c']), stroke: '#5bb8f0', strokeWidth: 0.6 }));
   unit.picture('stat_bar_black.png', 17.5, 10.5, trough(17.5, 10.5));

@@ -66,6 +66,7 @@ bool Bar::init(Color fill, float width, float maximum, Color trailing)
 
     setWidth(width);
     setValue(maximum);
+    setValue(maximum, 0, true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "battle/nodes/PowerUp.h"
 #include "battle/nodes/Shield.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/ui/Label.h"
 #include "tests/battle/nodes/StagedBattle.h"
 
 using namespace eng;
@@ -57,9 +58,9 @@ TEST(PartyUnit, KeepsOneMarkOfEachKind)
     EXPECT_FALSE(battle.sees("*tag_p2.png"));
 
     unit->setCountDown(0);
-    EXPECT_TRUE(battle.sees("20"));
+    const auto* countDown = dynamic_cast<Label*>(battle.waitFor("20"));
     unit->setCountDown(20);
-    EXPECT_FALSE(battle.sees("20") || battle.sees("0"));
+    EXPECT_EQ(countDown->getString(), "");
 }
 
 TEST(Shield, CracksAtItsThresholdsAndBreaksOnce)

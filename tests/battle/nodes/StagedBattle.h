@@ -76,6 +76,7 @@ private:
             UserUnit unit = unitManager().getUserUnits().front();
             unit.unitId = unitId;
             unit.hp = 250;
+            unit.additiveHp = 0;
             units.push_back(unit);
         }
         return units;
