@@ -91,8 +91,9 @@ int main()
     }
 
     std::printf("battle_frame_cpu_p99_ms %.3f\n", percentile99(game.frameTimes));
-    // The first battle also loads the sounds, and is the slowest.
-    std::printf("battle_load_ms %.1f\n", std::ranges::max(loadTimes));
+    // Only the first battle of a run has to decode the sounds and pictures.
+    std::printf("battle_load_ms %.1f\n", loadTimes.front());
+    std::printf("battle_load_again_ms %.1f\n", *std::max_element(loadTimes.begin() + 1, loadTimes.end()));
     std::printf("battle_rss_mb %.1f\n", battleMegabytes);
     std::printf("rss_growth_mb %.1f\n", residentMegabytes() - warmMegabytes);
 }
