@@ -193,7 +193,7 @@ Node* QuestUtil::createEventMapMenu(const QuestMapData& map, const TapHandler& o
 {
     Node* panel = createPanel(eventMapLook(map), onTouch);
     addStatusBadge(panel, isMapCleared(map.mapId, mode));
-    Util::log("-------------- quest_util map event: " + map.name, false);
+    Util::log(format("-------------- quest_util map event: %s", map.name.c_str()), false);
 
     const bool disabled = map.mode == QuestMode::Multi && mode == QuestMode::Solo;
     auto* name = outlinedLabel(map.name, 12, disabled ? Colors::Gray : Util::COLOR_BLUE);

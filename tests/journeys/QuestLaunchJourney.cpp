@@ -228,6 +228,21 @@ TEST(QuestLaunchJourney, AnIncompleteSquadCannotBeLaunched)
     EXPECT_EQ(game.server().requestCount(kAttempt), 0);
 }
 
+TEST(QuestLaunchJourney, TheDevelopersButtonReportsAWinUnplayed)
+{
+    Journey game;
+    startAtSquads(game);
+    auto* screen = game.first<QuestSquadSelect>();
+    screen->add(screen->createDebugQuestRewardButton(), Anchor::Middle, at(0.2f, 0.15f));
+    game.wait(0.5f);
+
+    game.server().refuseNext("quest/stage_complete", "Too quick to be true.");
+    game.tap("Debug: Reward");
+    game.waitFor("Quest Complete");
+    EXPECT_TRUE(game.sees("Too quick to be true."));
+    EXPECT_EQ(game.server().requestCount(kAttempt), 1);
+}
+
 TEST(QuestLaunchJourney, AlliesGoByPointsThenStatsThenAdvantageThenId)
 {
     Journey game;

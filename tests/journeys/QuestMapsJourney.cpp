@@ -11,7 +11,6 @@
 #include "server/rules/Squads.h"
 #include "tests/support/game/QuestSteps.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <ranges>
 
@@ -38,21 +37,9 @@ uix::ScrollView* list(Journey& game)
     return game.first<MenuListScene>()->getScrollView();
 }
 
-/// Drags the list until the row with that text is well inside it, then taps the row.
 void tapRow(Journey& game, const std::string& text)
 {
-    const auto labels = game.all<GameLabel>();
-    const auto label = std::ranges::find(labels, text, &GameLabel::getString);
-    ASSERT_NE(label, labels.end()) << text;
-    const Rect window = list(game)->getViewRect();
-    for (int drags = 0; drags < 20 && (*label)->getWorldPosition().y < window.minY() + 45; ++drags) {
-        game.press({8, window.minY() + 20});
-        game.moveTo({8, window.minY() + 120});
-        game.moveTo({8, window.minY() + 121});
-        game.release();
-        game.wait(0.5f);
-    }
-    game.tap(*label);
+    game.tap(scrollTo(game, text));
     game.wait(0.5f);
 }
 

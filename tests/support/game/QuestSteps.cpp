@@ -4,9 +4,33 @@
 #include "data/quest/QuestManager.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
+#include "frame/widgets/ScrollView.h"
 #include "quest/launch/QuestSquadCarousel.h"
 
 namespace quest {
+namespace {
+
+/// A label with the text that is not inside a closed cell, on the screen or off it.
+eng::Node* findUnfolded(Journey& game, const std::string& text)
+{
+    for (GameLabel* label : game.all<GameLabel>()) {
+        if (label->getString() == text && label->isVisibleInTree())
+            return label;
+    }
+    return nullptr;
+}
+
+/// The window of the nearest scroll view around the node, or else the screen.
+eng::Rect windowAround(const eng::Node* node)
+{
+    for (; node; node = node->getParent()) {
+        if (const auto* view = dynamic_cast<const uix::ScrollView*>(node))
+            return view->getViewRect();
+    }
+    return {{}, eng::visibleSize()};
+}
+
+} // namespace
 
 void arriveAt(Journey& game, Screen screen)
 {
@@ -28,15 +52,34 @@ void openStages(Journey& game)
     arriveAt(game, Screen::QuestStageSelect);
 }
 
+eng::Node* scrollTo(Journey& game, const std::string& text)
+{
+    constexpr float kMargin = 45;
+    constexpr int kMostDrags = 20;
+    eng::Node* label = nullptr;
+    game.waitUntil(text, [&] { return (label = findUnfolded(game, text)) != nullptr; });
+    const eng::Rect window = windowAround(label);
+    const eng::Vec2 grip = window.origin + eng::Vec2(3, 20);
+    for (int drags = 0; drags < kMostDrags && label->getWorldPosition().y < window.minY() + kMargin; ++drags) {
+        game.press(grip);
+        game.moveTo(grip + eng::Vec2(0, 100));
+        game.moveTo(grip + eng::Vec2(0, 101)); // A slow end leaves the list no momentum.
+        game.release();
+        game.wait(0.5f);
+    }
+    return label;
+}
+
 void tapStage(Journey& game, int stageId)
 {
-    game.tap(questManager().getQuestStageById(stageId).name);
+    game.tap(scrollTo(game, questManager().getQuestStageById(stageId).name));
 }
 
 void chooseStage(Journey& game, int stageId)
 {
-    game.tapUntil(questManager().getQuestStageById(stageId).name,
-                  [] { return isScreenRunning(Screen::QuestAllySelect); });
+    const std::string name = questManager().getQuestStageById(stageId).name;
+    scrollTo(game, name);
+    game.tapUntil(name, [] { return isScreenRunning(Screen::QuestAllySelect); });
     arriveAt(game, Screen::QuestAllySelect);
 }
 

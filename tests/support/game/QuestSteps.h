@@ -4,6 +4,8 @@
 #include "frame/Screen.h"
 #include "tests/support/game/Journey.h"
 
+#include <string>
+
 namespace quest {
 
 /// "Soft Landing", on Verdane.
@@ -16,7 +18,9 @@ void arriveAt(Journey& game, Screen screen);
 void openPlanets(Journey& game);
 /// From the planet view to the stages of the planet that it shows.
 void openStages(Journey& game);
-/// Taps a stage that is on show in any of the lists, and waits for nothing.
+/// Drags the list that holds a text until the text is well inside it.
+eng::Node* scrollTo(Journey& game, const std::string& text);
+/// Taps a stage in any of the lists, and waits for nothing.
 void tapStage(Journey& game, int stageId);
 /// From a list that shows the stage to the allies.
 void chooseStage(Journey& game, int stageId = kFirstStage);
