@@ -1,20 +1,25 @@
 // The pick-ups: a badge for each kind and level, which springs up, hops now and then, and bursts when collected.
 import {
-  INK, art, clip, darken, emitters, fx, icon, layer, linear, polygon, radial, regularPoints, sparkle, sprites, stroke, toneOf, tween,
+  INK, art, circle, clip, darken, emitters, fx, group, icon, layer, linear, path, polygon, radial, regularPoints, sparkle, sprites, stroke,
+  toneOf, tween,
 } from '../../kit/index.mjs';
+
+/** Bolder than the icon set's cross-hairs, which vanish at this size. */
+const sight = (middle) => [[INK, 4.4], ['#fff', 2.6]].map(([colour, width]) => group({ x: middle, y: middle },
+  circle(0, 0, 10, stroke(colour, width)), path('M0,-14.5 v8 M0,14.5 v-8 M-14.5,0 h8 M14.5,0 h-8 M0,0 v0.01', stroke(colour, width))));
 
 const KINDS = {
   medpack: { shape: 'health-normal', tone: 'green', levels: 3 },
   speedboost: { shape: 'wingfoot', tone: 'cyan', levels: 1 },
   time: { shape: 'stopwatch', tone: 'purple', levels: 2 },
-  aimguide: { shape: 'crosshair-arrow', tone: 'pink', levels: 2 },
+  aimguide: { draw: sight, tone: 'pink', levels: 2 },
   attackup: { shape: 'broadsword', tone: 'red', levels: 1 },
 };
 const BADGE_SIZE = 52;
 const ARENA_SCALE = 0.68;
 
 /** Six-sided, so that it is never taken for a unit. The best level of a kind that grows is rimmed with gold. */
-function badge({ shape, tone, levels }, level) {
+function badge({ shape, draw, tone, levels }, level) {
   const { main, dark } = toneOf(tone);
   const best = levels > 1 && level === levels;
   const rim = toneOf(best ? 'gold' : level > 1 ? 'steel' : tone);
@@ -23,7 +28,7 @@ function badge({ shape, tone, levels }, level) {
   return art(BADGE_SIZE, BADGE_SIZE,
     polygon(plate, { ...stroke(INK, 5.5), fill: INK }),
     polygon(plate, { ...stroke(linear(['#fff', rim.light, rim.main]), 3), fill: radial([main, darken(dark, 0.15)], { cy: 0.35, r: 0.65 }) }),
-    icon(shape, middle, middle, 29, { tone: { light: '#ffffff', main: toneOf(tone).light, dark } }),
+    draw ? draw(middle) : icon(shape, middle, middle, 29, { tone: { light: '#ffffff', main: toneOf(tone).light, dark } }),
     best && sparkle(middle + 15, middle - 14, 9, 'gold'));
 }
 
