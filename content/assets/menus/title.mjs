@@ -12,8 +12,8 @@ const DAWN = [160, 428];
 const HEROES = [
   { id: 124, x: 46, y: 214, size: 74 },
   { id: 128, x: 274, y: 214, size: 74 },
-  { id: 116, x: 60, y: 336, size: 92, flip: true },
-  { id: 120, x: 260, y: 336, size: 92 },
+  { id: 116, x: 60, y: 328, size: 90, flip: true },
+  { id: 120, x: 260, y: 328, size: 90 },
   { id: 111, x: 160, y: 254, size: 152 },
 ];
 
@@ -46,7 +46,7 @@ function splash() {
     planet(26, 142, 8, { tone: 'fire', seed: 'ember' }),
     rays(...DAWN, 400, 'cyan', { count: 26, opacity: 0.38, turn: 7 }),
     HEROES.map((place) => trail(place, unitOf(place).element)),
-    homeworldAtDawn(...DAWN, 330, 130),
+    homeworldAtDawn(...DAWN, 330, 80),
     vignette(WIDTH, HEIGHT, 0.5),
     HEROES.map((place) => hero(place, unitOf(place))),
     logo(160, 98, 300),

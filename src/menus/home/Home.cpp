@@ -186,7 +186,7 @@ Button* Home::addIconButton(const std::string& name, const std::string& icon, co
     Button* button = content_->add(textButton(ButtonType::Normal, "", {90, 0}), anchor, at(0, 0.33f) + Vec2(x, 0));
     button->setName(name);
     button->add(Sprite::create(icon), kItemAnchor, at(0.25f, 0.5f))->setScale(0.8f);
-    button->add(outlinedLabel(text, 14), kItemAnchor, at(0.65f, 0.5f));
+    shrinkToWidth(button->add(outlinedLabel(text, 14), kItemAnchor, at(0.65f, 0.5f)), 50);
     return button;
 }
 
