@@ -75,6 +75,7 @@ TEST(HomeJourney, TheNextDayBringsTheNewsAndThenTheDailyReward)
         EXPECT_GT(after.credit + after.gachaPoint + after.walletPoint,
                   before.credit + before.gachaPoint + before.walletPoint);
         EXPECT_TRUE(game.sees(Util::LS("NEXT CUMULATIVE LOGIN REWARD TEXT")));
+        EXPECT_EQ(goalManager().getCompletedGoalRewardCount(), 1);
 
         const auto* week = game.first<LoginRewardCarousel>();
         EXPECT_EQ(week->getIndex(), 1);

@@ -8,7 +8,6 @@
 #include "data/unit/UnitManager.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/scene/Director.h"
-#include "frame/Routes.h"
 #include "frame/Util.h"
 #include "frame/popups/Dialog.h"
 #include "frame/widgets/Widgets.h"
@@ -75,16 +74,10 @@ void Start::navigateToNextScene()
         return enterTutorialMission();
     case ForcedTutorialId::Enhancement:
         return director().replaceScene(QuestMapSelect::createScene(QuestMode::Solo, RoomType::Public));
-    case ForcedTutorialId::Morph:
-        return director().replaceScene(routes().enhancement());
-    case ForcedTutorialId::Summon:
-        return director().replaceScene(routes().morphTargetSelect());
-    case ForcedTutorialId::Squad:
-        return director().replaceScene(routes().units());
-    case ForcedTutorialId::Mission:
-        return director().replaceScene(routes().editSquad());
-    default:
+    case ForcedTutorialId::None:
         return goHome();
+    default:
+        return tutorialManager().goToNextTutorialStep();
     }
 }
 
