@@ -2,18 +2,18 @@
 #include "data/shop/ShopManager.h"
 #include "data/user/UserManager.h"
 #include "frame/Navigation.h"
+#include "frame/Routes.h"
 #include "frame/Util.h"
-#include "frame/menu/Header.h"
 #include "frame/widgets/Button.h"
 #include "platform/SimulatedStore.h"
 #include "server/rules/Energy.h"
 #include "server/rules/Offers.h"
 #include "shop/Shop.h"
-#include "shop/offers/LimitedTimePopup.h"
 #include "shop/packages/NotEnoughEnergyPopup.h"
 #include "shop/packages/PrismSub.h"
 #include "shop/packages/Purchase.h"
 #include "shop/summon/Gacha.h"
+#include "tests/support/game/BattleSteps.h"
 #include "tests/support/game/Installation.h"
 #include "units/detail/UnitDetail.h"
 
@@ -230,11 +230,16 @@ TEST_F(ShopJourney, TheEnergyPopupRefillsTwiceAndThenRunsShortOfPrism)
 
 TEST_F(ShopJourney, AnOfferOpenedByAClearIsPutOffAndThenBoughtForPrism)
 {
-    game.signUp({.clearedStages = {101, 102}, .prism = 7});
-    game.server().edit(game.uid(),
-                       [](const server::Context& ctx) { server::startOfferCountdowns(ctx, kPrismOfferStage); });
+    game.signUp({.level = 30, .squad = {{10, 99}, {21, 99}, {32, 99}}, .clearedStages = {101, 102}, .prism = 0});
     game.startAt();
-    game.tapUntil("okBtn", [&] { return game.sees("priceButton"); });
+    EXPECT_THAT(shopManager().getActiveLimitedTimeSaleItem(), IsEmpty());
+    BattleSteps battle(game);
+    battle.start(kPrismOfferStage);
+    ASSERT_TRUE(battle.playToEnd());
+    game.waitUntil("the offer", [] { return !shopManager().getActiveLimitedTimeSaleItem().empty(); });
+    resetSceneStack(routes().home());
+    game.waitFor("priceButton");
+    const int prismAfterClear = prism();
     game.wait(1);
     game.screenshot("shop-offer");
     choose(game, Util::LS("CLOSE"));
@@ -255,14 +260,14 @@ TEST_F(ShopJourney, AnOfferOpenedByAClearIsPutOffAndThenBoughtForPrism)
     game.wait(1);
     EXPECT_TRUE(isDimmed());
 
-    // Five Prism short: the packages lead back to the offer.
+    // Short of Prism: the packages lead back to the offer.
     choose(game, "priceButton");
     choose(game, Util::LS("GET PRISMS"));
-    choose(game, "$0.99");
+    choose(game, "$4.99");
     choose(game, "okBtn");
     choose(game, "priceButton");
     game.waitFor(kComplete);
-    EXPECT_EQ(prism(), 0);
+    EXPECT_EQ(prism(), prismAfterClear + 45 - 12);
     EXPECT_EQ(game.server().requestCount("shop/limited_time_purchase"), 1);
     EXPECT_THAT(shopManager().getActiveLimitedTimeSaleItem(), IsEmpty());
 }
