@@ -235,7 +235,13 @@ TEST_F(ShopJourney, AnOfferOpenedByAClearIsPutOffAndThenBoughtForPrism)
     EXPECT_THAT(shopManager().getActiveLimitedTimeSaleItem(), IsEmpty());
     BattleSteps battle(game);
     battle.start(kPrismOfferStage);
+    // A short cut past the result screens: the battle is left while its report is being answered.
+    game.server().holdAnswers("quest/stage_complete");
     ASSERT_TRUE(battle.playToEnd());
+    game.waitUntil("the report", [&] { return game.server().heldAnswerCount() > 0; });
+    resetSceneStack(MenuScene::createScene());
+    game.step(2);
+    game.server().releaseAnswers();
     game.waitUntil("the offer", [] { return !shopManager().getActiveLimitedTimeSaleItem().empty(); });
     resetSceneStack(routes().home());
     game.waitFor("priceButton");
