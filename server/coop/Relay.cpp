@@ -102,8 +102,7 @@ void Relay::handshake(HTTPServerResponse& response, int uid)
         unusedSids_[uid] = sid;
     }
     answer(response, HTTPResponse::HTTP_OK,
-           sid + ":" + std::to_string(kHeartbeatSeconds) + ":" + std::to_string(RelaySocket::kSilenceLimitSeconds) +
-               ":websocket");
+           sid + ":" + std::to_string(kHeartbeatSeconds) + ":" + std::to_string(kSilenceLimit.count()) + ":websocket");
 }
 
 int Relay::redeem(const std::string& sid)
@@ -131,7 +130,7 @@ void Relay::upgrade(HTTPServerRequest& request, HTTPServerResponse& response, in
     players_.push_front(&*player);
     lock.unlock();
 
-    player->socket.run([&](const std::string& packet) { onPacket(*player, packet); });
+    player->socket.run([&](const std::string& packet) { onPacket(*player, packet); }, silenceLimit_);
 
     lock.lock();
     leave(*player);

@@ -2,6 +2,8 @@
 
 #include "server/coop/RelayTraffic.h"
 
+#include <atomic>
+#include <chrono>
 #include <list>
 #include <map>
 #include <mutex>
@@ -24,6 +26,8 @@ class Relay {
 public:
     /// The requests for `serve` are those whose path starts with this.
     static constexpr std::string_view kPathPrefix = "/socket.io/1/";
+    /// A client that says nothing for this long is dropped.
+    static constexpr std::chrono::seconds kSilenceLimit{60};
 
     /// With `debug`, anyone may join the socket test's room.
     Relay(Rooms& rooms, bool debug);
@@ -31,6 +35,9 @@ public:
     /// Answers a handshake, or serves a websocket on the calling thread for as long as it lasts. `sessionUid` is the
     /// player behind the request's session cookie, 0 for none.
     void serve(Poco::Net::HTTPServerRequest& request, Poco::Net::HTTPServerResponse& response, int sessionUid);
+
+    /// For tests whose clients beat their hearts in virtual time. It holds for the sockets opened from now on.
+    void setSilenceLimit(std::chrono::seconds limit) { silenceLimit_ = limit; }
 
     // For tests. They act on the player's newest socket.
 
@@ -56,6 +63,7 @@ private:
 
     Rooms& rooms_;
     const bool debug_;
+    std::atomic<std::chrono::seconds> silenceLimit_ = kSilenceLimit;
 
     std::mutex mutex_;
     /// By uid: the session id of the latest handshake, until a websocket uses it.

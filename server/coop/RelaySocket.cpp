@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <utility>
 
 using Poco::Net::WebSocket;
@@ -35,10 +34,10 @@ RelaySocket::~RelaySocket()
     ::close(wakeUp_);
 }
 
-void RelaySocket::run(const PacketHandler& onPacket)
+void RelaySocket::run(const PacketHandler& onPacket, std::chrono::seconds silenceLimit)
 {
     try {
-        pump(onPacket);
+        pump(onPacket, silenceLimit);
     } catch (const std::exception&) {
         // A broken connection ends like a closed one.
     }
@@ -79,13 +78,13 @@ void RelaySocket::release()
     eventfd_write(wakeUp_, 1);
 }
 
-void RelaySocket::pump(const PacketHandler& onPacket)
+void RelaySocket::pump(const PacketHandler& onPacket, std::chrono::seconds silenceLimit)
 {
     using namespace std::chrono;
     auto lastHeard = steady_clock::now();
     while (true) {
         writeReleased();
-        const auto left = ceil<milliseconds>(lastHeard + seconds(kSilenceLimitSeconds) - steady_clock::now());
+        const auto left = ceil<milliseconds>(lastHeard + silenceLimit - steady_clock::now());
         if (left.count() <= 0)
             return;
         if (!waitForInput(static_cast<int>(left.count())))

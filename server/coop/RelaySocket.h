@@ -4,6 +4,7 @@
 
 #include <Poco/Net/WebSocket.h>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -16,9 +17,6 @@ namespace server {
 /// One player's websocket. A single thread reads and writes it, since a TLS stream can't be shared between two.
 class RelaySocket {
 public:
-    /// A client that says nothing for this long is dropped.
-    static constexpr int kSilenceLimitSeconds = 60;
-
     using PacketHandler = std::function<void(const std::string& packet)>;
 
     explicit RelaySocket(const Poco::Net::WebSocket& socket);
@@ -26,8 +24,8 @@ public:
     RelaySocket(const RelaySocket&) = delete;
     RelaySocket& operator=(const RelaySocket&) = delete;
 
-    /// Reads and writes on the calling thread until the connection ends, in whichever way.
-    void run(const PacketHandler& onPacket);
+    /// Reads and writes on the calling thread until the connection ends, or the client has been silent too long.
+    void run(const PacketHandler& onPacket, std::chrono::seconds silenceLimit);
 
     // Any thread may call these; none waits for the network.
     void send(std::string packet);
@@ -36,7 +34,7 @@ public:
     RelayTraffic traffic() const;
 
 private:
-    void pump(const PacketHandler& onPacket);
+    void pump(const PacketHandler& onPacket, std::chrono::seconds silenceLimit);
     void writeReleased();
     bool waitForInput(int milliseconds);
     bool readFrame(const PacketHandler& onPacket);

@@ -6,8 +6,8 @@
 #include "net/socket/SIOPacket.h"
 #include "net/socket/WebSocket.h"
 #include "tests/net/NetTest.h"
-#include "tests/net/ReferenceRelay.h"
 #include "tests/net/SocketPeers.h"
+#include "tests/support/relay/ReferenceRelay.h"
 
 using namespace networkex;
 using testing::ElementsAre;

@@ -30,6 +30,8 @@ const mark = (outline) => [
 ];
 
 export default function (root) {
+  root.in('iphonehd/common').picture('white.png', 12, 12, rect(0, 0, 12, 12, '#fff'));
+
   const coop = root.in('iphonehd/quest/multiplayer');
   coop.picture('bg_multiplayer.png', WIDTH, HEIGHT, rendezvous());
   coop.picture('space_ship_large.png', 128, 104, group({ x: 64, y: 40, scale: 1.5 }, shipFromAhead('gold')));

@@ -1,8 +1,11 @@
-// A co-op relay on the reference socket.io 0.9 server (peer/relay.js), in a process of its own.
+// A co-op relay on the reference socket.io 0.9 server (tests/net/peer/relay.js), in a process of its own.
 #pragma once
+
+#include "server/coop/RelayTraffic.h"
 
 #include <Poco/Net/Context.h>
 #include <Poco/Pipe.h>
+#include <Poco/PipeStream.h>
 #include <Poco/Process.h>
 
 #include <optional>
@@ -16,10 +19,14 @@ public:
 
     /// "127.0.0.1:port"
     const std::string& host() const { return host_; }
+    /// Of the player's newest socket. This relay holds nothing back.
+    server::RelayTraffic traffic(int uid);
     void stop();
 
 private:
     Poco::Pipe input_;
+    Poco::Pipe output_;
+    Poco::PipeInputStream printed_{output_};
     std::optional<Poco::ProcessHandle> process_;
     std::string host_;
 };

@@ -1,8 +1,7 @@
-#include "tests/net/ReferenceRelay.h"
+#include "tests/support/relay/ReferenceRelay.h"
 
 #include "tests/support/TempDir.h"
 
-#include <Poco/PipeStream.h>
 #include <openssl/pem.h>
 
 #include <memory>
@@ -22,15 +21,24 @@ void writeIdentity(SSL_CTX* tls, const std::string& path)
 ReferenceRelay::ReferenceRelay(Poco::Net::Context::Ptr tls, const std::string& pemFile)
 {
     writeIdentity(tls->sslContext(), pemFile);
-    Poco::Pipe output;
-    process_.emplace(
-        Poco::Process::launch("node", {projectRoot() + "tests/net/peer/relay.js", pemFile}, &input_, &output, nullptr));
+    process_.emplace(Poco::Process::launch("node", {projectRoot() + "tests/net/peer/relay.js", pemFile}, &input_,
+                                           &output_, nullptr));
 
     std::string port;
-    Poco::PipeInputStream printed(output);
-    if (!std::getline(printed, port))
+    if (!std::getline(printed_, port))
         throw std::runtime_error("the reference relay did not start");
     host_ = "127.0.0.1:" + port;
+}
+
+server::RelayTraffic ReferenceRelay::traffic(int uid)
+{
+    const std::string question = std::to_string(uid) + "\n";
+    input_.writeBytes(question.data(), static_cast<int>(question.size()));
+    server::RelayTraffic counts;
+    if (!(printed_ >> counts.connected >> counts.received >> counts.queued))
+        throw std::runtime_error("the reference relay has ended");
+    counts.released = counts.queued;
+    return counts;
 }
 
 void ReferenceRelay::stop()

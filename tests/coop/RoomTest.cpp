@@ -1,0 +1,214 @@
+#include "coop/QuestMultiRoom.h"
+#include "data/quest/QuestManager.h"
+#include "engine/core/KeyValueStore.h"
+#include "frame/Navigation.h"
+#include "frame/Util.h"
+#include "tests/coop/Peers.h"
+#include "tests/support/game/QuestSteps.h"
+
+using namespace eng;
+using server::Controls;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kHandOverError = "One of the players has left at Mission launch. Please restart the Mission.";
+
+void openOwnRoom(Player& host)
+{
+    coop::openLobby(host, RoomType::Public);
+    coop::hostRoom(host, coop::kFirstStage);
+}
+
+void receiveUnits(int sender, int owner)
+{
+    receive<UserUnitMessage>(sender, [=](UserUnitMessage& message) { message.first = message.second = unitOf(owner); });
+}
+
+std::vector<int> ownersOf(const std::vector<UserUnit>& units)
+{
+    std::vector<int> uids;
+    std::ranges::transform(units, std::back_inserter(uids), &UserUnit::uid);
+    return uids;
+}
+
+TEST(Lobby, TellsWhenNoRoomIsOpenAndRemembersWhichLobbyWasEnteredLast)
+{
+    Journey game;
+    const auto stored = [] { return KeyValueStore::instance().getString(QuestManager::QUEST_CURRENT_ROOM); };
+    coop::openLobby(game, RoomType::Private);
+    EXPECT_EQ(stored(), "quest_room_private");
+    game.tap(Util::LS("PUBLIC MODE"));
+    game.waitFor(Util::LS("PRIVATE MODE"));
+    EXPECT_EQ(stored(), "quest_room_public");
+
+    game.tap(Util::LS("JOIN MISSION"));
+    game.waitFor(Util::LS("ALL MISSIONS FULL"));
+    game.screenshot("coop-all-full");
+}
+
+TEST(Lobby, KeepsAPlayerWithAFullInventoryOut)
+{
+    Journey game;
+    game.signUp({.maxUnit = 4});
+    coop::openLobby(game, RoomType::Public);
+    game.tap(Util::LS("JOIN MISSION"));
+    EXPECT_NE(runningScreen()->getBacking(), nullptr);
+    EXPECT_EQ(game.server().requestCount("multiplayer/join_public"), 0);
+}
+
+TEST(Room, EndsWhenItsFirstConnectionFails)
+{
+    Journey game;
+    coop::openLobby(game, RoomType::Public);
+    game.stopServer();
+    RoomData room;
+    room.stageId = coop::kFirstStage;
+    director().pushScene(QuestMultiRoom::createScene(room));
+    coop::dismissEnding(game, coop::kTerminated, "CONTINUE");
+}
+
+TEST(Room, EndsWhenItsJoinIsNotAnsweredInTenSeconds)
+{
+    Crew crew({{.name = "Ada"}});
+    crew.delay(0, 11);
+    crew.all([](Player& host) {
+        openOwnRoom(host);
+        coop::dismissEnding(host, Util::LS("CONNECTION ERROR"), Util::LS("CONTINUE"), "coop-join-error");
+    });
+}
+
+TEST(Room, DoesNotSurviveTheBackground)
+{
+    playAlone([](Player& host) {
+        openOwnRoom(host);
+        host.goToBackground();
+        host.comeToForeground();
+        coop::dismissEnding(host, coop::kTerminated, "CONTINUE");
+    });
+}
+
+TEST(Room, AJoinWithoutARoomSceneArmsNoTimeOut)
+{
+    playAlone([](Player& game) {
+        game.startAt();
+        QuestMenuSocketManager observer;
+        observer.connect([&] { observer.sendConnected("main"); });
+        game.wait(11);
+        EXPECT_TRUE(observer.getIsConnected());
+    });
+}
+
+TEST(Room, TheHostSeatsEachSendersOwnUnitsUpToFour)
+{
+    playAlone([](Player& host) {
+        openOwnRoom(host);
+        const RoomData& room = host.first<QuestMultiRoom>()->getRoom();
+        const int me = host.account().uid;
+        receive<ReadyMessage>(kBo);
+        receiveUnits(kStranger, me);
+        for (const int guest : {kBo, kBo, kCleo, kCleo + 1, kCleo + 2})
+            receiveUnits(guest, guest);
+        EXPECT_THAT(ownersOf(room.userUnits), ElementsAre(me, kBo, kCleo, kCleo + 1));
+        EXPECT_EQ(room.userUnits[0].owner.name, "Ada");
+        EXPECT_EQ(room.readyMap, (std::map<int, bool>{{kBo, false}, {kCleo, true}, {kCleo + 1, true}}));
+
+        receive<LeaveMessage>(kBo);
+        EXPECT_THAT(ownersOf(room.backupUserUnits), ElementsAre(me, kCleo, kCleo + 1));
+        EXPECT_TRUE(host.sees(Util::LS("LEFT...")));
+    });
+}
+
+TEST(Room, TheHandOverWaitsForEveryPlayerAndThenGivesUp)
+{
+    playAlone([](Player& host) {
+        openOwnRoom(host);
+        const RoomData& room = host.first<QuestMultiRoom>()->getRoom();
+        const int me = host.account().uid;
+        receiveUnits(kBo, kBo);
+        receiveUnits(kCleo, kCleo);
+        quest::tapLaunch(host);
+        host.wait(12);
+
+        const RoomData filled = room;
+        EXPECT_THAT(ownersOf(filled.userUnits), ElementsAre(me, kBo, kCleo, me));
+        receive<UserUnitMessage>(kBo, [](UserUnitMessage& message) { (message.first = unitOf(kBo)).level = 9; });
+        EXPECT_EQ(room, filled);
+
+        for (const int sender : {kBo, kBo, kStranger})
+            receive<ReceivedMessage>(sender);
+        receive<SyncRoomMessage>(me);
+        host.waitFor(kHandOverError, 10);
+    });
+}
+
+TEST(Room, BattleDataThatCannotBePlayedEndsTheLaunchAtOnce)
+{
+    playAlone([](Player& host) {
+        openOwnRoom(host);
+        receive<QuestBattleDataMessage>(kStranger);
+        host.wait(0.5f);
+        EXPECT_FALSE(host.sees(kHandOverError));
+        receive<QuestBattleDataMessage>(host.account().uid);
+        host.waitFor(kHandOverError, 0.5f);
+    });
+}
+
+TEST(Room, DoesNotStartWhenTheLastGuestLeavesWhileTheLobbyCloses)
+{
+    Crew crew({{.name = "Ada"}});
+    crew.onServer([](Controls& server) { server.holdAnswers("multiplayer/close_lobby"); });
+    crew.all([](Player& host) {
+        openOwnRoom(host);
+        receiveUnits(kBo, kBo);
+        quest::tapLaunch(host);
+        quest::tapLaunch(host);
+        receive<LeaveMessage>(kBo);
+    });
+    crew.onServer([](Controls& server) { server.releaseAnswers(); });
+    crew.all([](Player& host) { coop::dismissEnding(host, "NOT ENOUGH PLAYER", "OK"); });
+    crew.onServer([](Controls& server) { EXPECT_EQ(server.requestCount("multiplayer/close_lobby"), 1); });
+}
+
+TEST(Room, SeatsAGuestWhoJoinsBeforeTheHostDoes)
+{
+    Crew crew({{.name = "Ada"}, {.name = "Bo"}});
+    crew.delay(0, 4);
+    coop::gather(crew, coop::kFirstStage);
+    crew.all([](Player& player) {
+        player.waitFor("Bo");
+        player.waitFor(Util::LS("Player Two"));
+    });
+}
+
+TEST(Room, GuestsLeaveByEveryWayAndTheHostsLeaveEndsIt)
+{
+    Crew crew({{.name = "Ada"}, {.name = "Bo"}, {.name = "Cleo"}, {.name = "Dmitri"}});
+    coop::gather(crew, coop::kFirstStage);
+    const auto confirm = [](Player& player) {
+        player.waitFor(Util::LS("LEAVE MISSION?"));
+        player.screenshot("coop-leave");
+        player.tap(Util::LS("LEAVE"));
+    };
+    crew.one(1, [&](Player& guest) {
+        guest.pressBack();
+        confirm(guest);
+        quest::arriveAt(guest, Screen::QuestMultiPlayer);
+    });
+    crew.one(2, [&](Player& guest) {
+        guest.tap(Util::LS("CHANGE SQUAD"));
+        quest::arriveAt(guest, Screen::QuestRoomSquadSelect);
+        guest.tap("HOME");
+        confirm(guest);
+        quest::arriveAt(guest, Screen::Home);
+    });
+    crew.one(3, coop::openUnitDetail);
+    crew.one(0, [&](Player& host) {
+        EXPECT_THAT(ownersOf(host.first<QuestMultiRoom>()->getRoom().userUnits), ElementsAre(crew.uid(0), crew.uid(3)));
+        host.tap(Util::LS("LEAVE"));
+        confirm(host);
+    });
+    crew.one(3, [](Player& guest) { coop::dismissEnding(guest, Util::LS("HOST LEFT"), Util::LS("OK")); });
+}
+
+} // namespace
