@@ -13,12 +13,18 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside the standard library's own string and container code when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+else()
+    # A class's init hides its base's on purpose (engine/core/Object.h).
+    add_compile_options(-Wno-overloaded-virtual)
 endif()
 
 set(TOLVANE_SANITIZERS "" CACHE STRING "The list passed to -fsanitize")
 if(TOLVANE_SANITIZERS)
     add_compile_options(-fsanitize=${TOLVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TOLVANE_SANITIZERS})
+endif()
+if(TOLVANE_SANITIZERS MATCHES fuzzer)
+    add_compile_options(-fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ignored.txt)
 endif()
 
 find_program(MOLD mold)

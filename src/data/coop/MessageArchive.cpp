@@ -102,7 +102,9 @@ std::string archiveMessage(const std::shared_ptr<NetworkMessage>& message)
 std::shared_ptr<NetworkMessage> readMessage(std::string_view bytes)
 {
     std::shared_ptr<NetworkMessage> message;
+    if (!readArchive(bytes, message) || !message)
+        return nullptr;
     // An archive can also hold a bare base object, which is no message.
-    const bool sound = readArchive(bytes, message) && message && typeid(*message) != typeid(NetworkMessage);
-    return sound ? message : nullptr;
+    const NetworkMessage& read = *message;
+    return typeid(read) != typeid(NetworkMessage) ? message : nullptr;
 }

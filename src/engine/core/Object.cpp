@@ -1,5 +1,6 @@
 #include "engine/core/Object.h"
 
+#include <utility>
 #include <vector>
 
 namespace eng {

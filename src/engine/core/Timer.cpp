@@ -1,6 +1,7 @@
 #include "engine/core/Timer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace eng {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 
+#include <utility>
 #include <vector>
 
 namespace eng {

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace eng::Audio {
 

@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 namespace eng {
 
 namespace {

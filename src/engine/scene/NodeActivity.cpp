@@ -7,6 +7,7 @@
 #include "engine/input/Listener.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 

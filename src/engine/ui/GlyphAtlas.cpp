@@ -5,6 +5,7 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 

@@ -1,12 +1,12 @@
 #include "net/assets/AssetsManager.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Workers.h"
 #include "frame/NativeBridge.h"
 #include "net/Hosts.h"
 #include "net/assets/Unzip.h"
+#include "net/assets/VersionFile.h"
 #include "net/http/CURLRaii.h"
 #include "net/http/CaBundle.h"
 
@@ -57,24 +57,6 @@ void giveUpWhenStalled(CURLRaii& transfer)
 {
     transfer.setOption(CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
     transfer.setOption(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
-}
-
-/// Nothing when a member has the wrong type.
-std::optional<std::vector<AssetsManager::Package>> packagesOf(const eng::Value& manifest)
-{
-    const eng::Value& list = manifest["packages"];
-    if (!manifest.isMap() || !(list.isNull() || list.isList()))
-        return std::nullopt;
-
-    const auto isTextOrMissing = [](const eng::Value& value) { return value.isNull() || value.isString(); };
-    std::vector<AssetsManager::Package> packages;
-    for (const eng::Value& entry : list.asList()) {
-        if (!entry.isMap() || !isTextOrMissing(entry["url"]) || !isTextOrMissing(entry["md5"]))
-            return std::nullopt;
-        if (entry["url"].isString())
-            packages.push_back({{"url", entry["url"].asString()}, {"md5", entry["md5"].asString()}});
-    }
-    return packages;
 }
 
 /// With its trailing slash.
@@ -164,7 +146,7 @@ bool AssetsManager::fetchVersionFile()
 
 bool AssetsManager::readPackageList()
 {
-    auto listed = packagesOf(eng::parseJson(version_).value_or(eng::Value()));
+    auto listed = parseVersionFile(version_);
     if (!listed)
         return false;
     packages = std::move(*listed);
