@@ -1,0 +1,57 @@
+// The real program, as a player's shell starts it.
+#include "engine/core/Files.h"
+#include "platform/Profile.h"
+#include "tests/support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct CommandLine : testing::Test {
+    TempDir home;
+    std::string output;
+
+    /// With no display.
+    int run(const std::string& arguments)
+    {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tolvane");
+        const std::string command =
+            "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+            "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=\"$PWD\" '" + program + "' " + arguments + " >output 2>&1";
+        const int status = std::system(command.c_str());
+        output = eng::Files::read(home.path() + "output").value_or("");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+} // namespace
+
+TEST_F(CommandLine, HelpExplainsTheOptions)
+{
+    EXPECT_EQ(run("--help"), 0);
+    for (const char* option : {"--profile", "--settings", "--language", "--size", "--debug"})
+        EXPECT_THAT(output, HasSubstr(option));
+}
+
+TEST_F(CommandLine, WhatStopsAStartIsSaidInOneLine)
+{
+    const platform::Profile inUse(home.path() + "taken");
+    const std::pair<const char*, const char*> cases[] = {{"--colour", "--colour"},
+                                                         {"--size 12", "WIDTHxHEIGHT"},
+                                                         {"--settings absent.json", "absent.json"},
+                                                         {"--profile taken", "in use"},
+                                                         {"", "no display"}};
+    for (const auto& [arguments, reason] : cases) {
+        EXPECT_EQ(run(arguments), 1) << arguments;
+        EXPECT_THAT(output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
