@@ -21,7 +21,7 @@ bool LaunchPopup::init()
     setContentSize({0.8f * visibleSize().width, 0.3f * visibleSize().height});
 
     const auto [countDownNode, label] = QuestUtil::createMissionCountDownNode(seconds_, 20);
-    add(countDownNode, Anchor::Middle, at(0.5f, 0.2f))->setVisible(true);
+    add(countDownNode, Anchor::Middle, at(0.5f, 0.2f));
     secondsLabel_ = label;
 
     const NodeLWF loader = Util::getNodeLWF("squishy_loader/squishy_loader.lwf");

@@ -4,6 +4,7 @@
 #include "coop/QuestMultiSquad.h"
 #include "data/quest/QuestManager.h"
 #include "data/user/UserManager.h"
+#include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float kForegroundDelay = 0.4f;
 constexpr float kButtonHeight = 30;
 constexpr float kButtonGap = 15;
+constexpr int kBarSlideTag = 2;
+constexpr int kOpaque = 255;
 
 const std::string& leaveTitle()
 {
@@ -43,6 +46,18 @@ Node* getStageHeader(int stageId, bool forHost)
     Node* panel = QuestUtil::createStageMenu(questManager().getQuestStageById(stageId), nullptr, forHost, !forHost);
     panel->setScale(0.8f);
     return panel;
+}
+
+/// Fades by cascade alone: the frame's own fades would leave the bars' translucent parts opaque.
+void slideBar(Node* bar, float bottom, int opacity)
+{
+    std::vector<Node*> parts{bar};
+    Util::getDescendantNode(bar, parts);
+    for (Node* part : parts)
+        part->setCascadeOpacity(true);
+    const Action slide = act::easeInOut(act::moveBy(MenuScene::kSlideTime, {0, bottom - bottomOf(bar)}), 2);
+    bar->stopActionByTag(kBarSlideTag);
+    bar->runAction(act::spawn(slide, act::fadeTo(MenuScene::kSlideTime, opacity)), kBarSlideTag);
 }
 
 } // namespace
@@ -211,19 +226,14 @@ void QuestMultiRoom::onExit()
 void QuestMultiRoom::fadeOutElements()
 {
     MenuScene::fadeOutElements();
-    runFadeOutAction(header, {0, heightOf(header)}, kSlideTime);
-    runFadeOutAction(footer, {0, -heightOf(footer)}, kSlideTime);
+    slideBar(header, getContentSize().height, 0);
+    slideBar(footer, -heightOf(footer), 0);
 }
 
 void QuestMultiRoom::fadeBackElements()
 {
     MenuScene::fadeBackElements();
-    const auto slideTo = [](Node* bar, float bottom, float by) {
-        const float restingY = bar->getPositionY() + bottom - bottomOf(bar);
-        bar->stopAllActions();
-        runFadeInAction(bar, {bar->getPositionX(), restingY - by}, {0, by}, kSlideTime);
-    };
-    slideTo(header, getContentSize().height - heightOf(header), -heightOf(header));
-    slideTo(footer, 0, heightOf(footer));
+    slideBar(header, getContentSize().height - heightOf(header), kOpaque);
+    slideBar(footer, 0, kOpaque);
     setupLaunchAnimation();
 }

@@ -73,6 +73,7 @@ void QuestMultiRoom::setupCountDownLabel()
 {
     const auto [node, label] = QuestUtil::createMissionCountDownNode(LaunchPopup::kSeconds, kCountDownFontSize);
     countDownNode_ = fluidLayer->add(node, Anchor::Middle, statusPosition());
+    countDownNode_->setVisible(false);
     countDownLabel_ = label;
 }
 

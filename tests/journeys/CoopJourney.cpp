@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
+#include "frame/widgets/Carousel.h"
 #include "server/rules/Squads.h"
 #include "server/rules/Units.h"
 #include "tests/support/game/BattleSteps.h"
@@ -68,6 +69,7 @@ void playPublicMissionForTwo(Crew& crew)
         host.screenshot("coop-lobby-public");
         coop::hostRoom(host);
         EXPECT_EQ(host.findAll(Util::LS("SEEKING ALLIES...")).size(), 3u);
+        EXPECT_EQ(host.findAll(Util::LS("LAUNCH MISSION")).size(), 1u) << "the button, and no countdown";
         host.screenshot("coop-room-alone");
     });
     crew.one(1, [](Player& guest) {
@@ -97,7 +99,7 @@ void playPublicMissionForTwo(Crew& crew)
         BattleSteps steps(host);
         ASSERT_TRUE(steps.waitForTurn());
         steps.aim({.aim = 250});
-        host.wait(0.5f);
+        host.wait(2);
     });
     crew.all([](Player& player) {
         EXPECT_EQ(battle()->getAim(), 250);
@@ -186,8 +188,8 @@ TEST(CoopJourney, FourPlayersMeetByPasscodeAndOneChangesSquad)
         guest.waitFor(Util::LS("INVALID SQUAD"));
         guest.screenshot("coop-picker-invalid");
         guest.tap(Util::LS("CANCEL"));
-        for (int page = 0; page < 4; ++page)
-            quest::nextSquad(guest);
+        guest.tap(guest.first<Carousel>()->getLeftArrow());
+        guest.wait(0.5f);
         guest.tap(Util::LS("SELECT SQUAD"));
         quest::arriveAt(guest, Screen::QuestMultiRoom);
         guest.screenshot("coop-room-after-picker");
