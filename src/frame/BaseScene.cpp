@@ -102,6 +102,12 @@ Layer* BaseScene::getBacking() const
     return getChildByTag<Layer>(kBackingTag);
 }
 
+bool BaseScene::isDimmed() const
+{
+    const Layer* backing = getBacking();
+    return backing && !backing->hasAction(kBackingFadeOutTag);
+}
+
 Layer* BaseScene::showBacking(bool enable)
 {
     Util::log("[SHOWING BACKING]: START");
@@ -118,7 +124,7 @@ Layer* BaseScene::fadeBackingIn()
     if (backing) {
         Util::log("[SHOWING BACKING]: backing already exist. Reuse it.");
         // A loading screen that was on its way out with the backing must not come back with it.
-        if (backing->hasAction(kBackingFadeOutTag))
+        if (!isDimmed())
             emptyLayer(backing);
         backing->stopAllActions();
     } else {

@@ -51,6 +51,8 @@ public:
     bool isBackKeyBlocked() const { return blockHardWareBackkey; }
 
     eng::Layer* getBacking() const;
+    /// Whether the backing is up, and not on its way out.
+    bool isDimmed() const;
     /// Fades the dim backing in or out. It swallows touches and blocks the back key.
     eng::Layer* showBacking(bool enable);
     /// The big loading screen has a picture and a tip. Hide with `keepBacking` when a popup follows.

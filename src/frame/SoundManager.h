@@ -34,7 +34,6 @@ public:
     float getSfxVolume() const { return sfxVolume_; }
     void saveCurrentSoundSetting();
 
-    Bgm getCurrentBgm() const { return currentBgm_; }
 
 private:
     Bgm currentBgm_ = Bgm::None;

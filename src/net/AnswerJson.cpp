@@ -9,7 +9,7 @@
 namespace {
 
 /// Conversion to a variant value recurses, so the sender must not get to choose how deep.
-constexpr int MAX_DEPTH = 64;
+constexpr int kMaxDepth = 64;
 
 bool nestsWithin(const rapidjson::Value& json, int depth)
 {
@@ -31,7 +31,7 @@ std::optional<eng::Value> parseAnswer(std::string_view text)
         return std::nullopt;
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !nestsWithin(document, MAX_DEPTH))
+    if (document.HasParseError() || !nestsWithin(document, kMaxDepth))
         return std::nullopt;
     return Util::json2valueObject(document);
 }

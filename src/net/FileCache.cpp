@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::size_t STRATEGY_SIZE = 128;
-constexpr mode_t FOLDER_MODE = 0775;
+constexpr std::size_t kStrategySize = 128;
+constexpr mode_t kFolderMode = 0775;
 
 std::string entryPath(const std::string& key)
 {
@@ -24,7 +24,24 @@ std::string FileCache::directoryPath()
     return eng::Files::writablePath() + "/" + directoryName;
 }
 
-FileCache::FileCache() : AbstractCache(Poco::LRUStrategy<std::string, Bytes>(STRATEGY_SIZE)) {}
+FileCache::Bytes FileCache::readFile(const std::string& key)
+{
+    const std::string bytes = eng::Files::read(entryPath(key)).value_or("");
+    return {bytes.begin(), bytes.end()};
+}
+
+void FileCache::writeFile(const std::string& key, const Bytes& bytes)
+{
+    eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
+}
+
+void FileCache::removeFile(const std::string& key)
+{
+    std::error_code ignored;
+    std::filesystem::remove(entryPath(key), ignored);
+}
+
+FileCache::FileCache() : AbstractCache(Poco::LRUStrategy<std::string, Bytes>(kStrategySize)) {}
 
 void FileCache::initialize()
 {
@@ -32,7 +49,7 @@ void FileCache::initialize()
     if (eng::Files::isDirectory(path))
         return;
     Util::log("Create directory: " + path, false);
-    mkdir(path.c_str(), FOLDER_MODE);
+    mkdir(path.c_str(), kFolderMode);
 }
 
 bool FileCache::has(const std::string& key) const
@@ -67,17 +84,15 @@ bool FileCache::doHas(const std::string& key) const
 
 FileCache::Bytes FileCache::doGet(const std::string& key) const
 {
-    const std::string bytes = eng::Files::read(entryPath(key)).value_or("");
-    return {bytes.begin(), bytes.end()};
+    return readFile(key);
 }
 
 void FileCache::doAdd(const std::string& key, const Bytes& bytes)
 {
-    eng::writeFileAtomically(entryPath(key), {bytes.data(), bytes.size()});
+    writeFile(key, bytes);
 }
 
 void FileCache::doRemove(const std::string& key)
 {
-    std::error_code ignored;
-    std::filesystem::remove(entryPath(key), ignored);
+    removeFile(key);
 }

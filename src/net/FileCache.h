@@ -16,6 +16,10 @@ public:
     static inline const std::string directoryName = "cache";
 
     static std::string directoryPath();
+    /// An entry's file by its key, without the lock. One that can't be read is empty.
+    static Bytes readFile(const std::string& key);
+    static void writeFile(const std::string& key, const Bytes& bytes);
+    static void removeFile(const std::string& key);
 
     FileCache();
 

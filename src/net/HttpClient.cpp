@@ -14,14 +14,16 @@
 #include "net/http/HttpClient.h"
 #include "net/requests/ApiCall.h"
 
+#include <ctime>
+#include <memory>
 #include <utility>
 #include <variant>
 
 namespace {
 
-constexpr const char* USER_AGENT = "User-Agent:Mozilla/5.0 (iPhone; CPU iPhone OS 7_0 like Mac OS X; en-us) "
+constexpr const char* kUserAgent = "User-Agent:Mozilla/5.0 (iPhone; CPU iPhone OS 7_0 like Mac OS X; en-us) "
                                    "AppleWebKit/537.51.1 (KHTML, like Gecko) Version/7.0 Mobile/11A465 Safari/9537.53";
-constexpr const char* LOGIN_PATH = "access/login";
+constexpr const char* kLoginPath = "access/login";
 
 enum HttpStatus : long { Ok = 200, BadRequest = 400, Unauthorized = 401, Unavailable = 503 };
 
@@ -105,17 +107,17 @@ std::string HttpClient::urlencode(const std::string& text)
 
 std::string HttpClient::char2hex(char byte)
 {
-    constexpr const char* DIGITS = "0123456789ABCDEF";
+    constexpr const char* kDigits = "0123456789ABCDEF";
     const auto value = static_cast<unsigned char>(byte);
-    return {DIGITS[value / 16], DIGITS[value % 16]};
+    return {kDigits[value / 16], kDigits[value % 16]};
 }
 
 void HttpClient::login(ServerCallback callback, bool immediate)
 {
     const UserData user = userManager().getUserData();
-    start({.path = LOGIN_PATH,
+    start({.path = kLoginPath,
            .method = "POST",
-           .params = ApiCall::access(LOGIN_PATH, user.uuid, user.uupw).params(),
+           .params = ApiCall::access(kLoginPath, user.uuid, user.uupw).params(),
            .success = [callback](Success* success, auto&&...) { callback(success, nullptr); },
            .error = [callback](Error* error) { callback(nullptr, error); },
            .immediate = immediate,
@@ -178,7 +180,7 @@ void HttpClient::send(Call call)
     networkex::HttpRequest request;
     request.type = call.method == "GET" ? Type::Get : Type::Post;
     request.url = call.url;
-    request.headers = {USER_AGENT};
+    request.headers = {kUserAgent};
     if (request.type == Type::Post)
         request.body = encodeParams(call.params);
 

@@ -2,8 +2,6 @@
 
 #include "net/NetworkClient.h"
 
-#include <ctime>
-#include <memory>
 #include <string>
 
 namespace networkex {

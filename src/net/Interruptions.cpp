@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr eng::Size BUTTON_SIZE{120, 30};
-constexpr int DIALOG_Z = 1000;
+constexpr eng::Size kButtonSize{120, 30};
+constexpr int kDialogZ = 1000;
 
 Button* backToTitleButton()
 {
     auto* button = Button::create(ButtonType::Confirm);
     button->setLabelText(Util::LS("CONTINUE"));
-    button->setContentSize(BUTTON_SIZE);
+    button->setContentSize(kButtonSize);
     button->setOnTouch([button] {
         button->setActive(false);
         resetSceneStack(routes().title(false, false));
@@ -32,6 +32,8 @@ bool showConnectionError()
     BaseScene* screen = runningScreen();
     if (!screen)
         return false;
+    // The tutorial's blocker would lie over the dialog's one button.
+    screen->endGuidance();
     // A backing that was only told to fade would come back with the loading screen still on it.
     screen->showLoading(false, false, /*keepBacking=*/true);
     screen->showBacking(true);
@@ -39,7 +41,7 @@ bool showConnectionError()
     auto* dialog = Dialog::create();
     dialog->setButtons({backToTitleButton()});
     dialog->setMessage(Util::LS("CONNECTION ERROR"), Util::LS("connection_error"));
-    screen->addChild(dialog, DIALOG_Z);
+    screen->addChild(dialog, kDialogZ);
     dialog->open();
     return true;
 }

@@ -71,10 +71,40 @@ TEST_F(MenuSceneTest, TheBackKeyWaitsForPopupsAndTheTutorialAndCanBeTakenOver)
     pressBackAndExpectToStay("tutorial");
     setPlayer({});
 
+    screen->setActiveBackButton(false);
+    pressBackAndExpectToStay("inactive button");
+
     int presses = 0;
     screen->onHarwWareBackButtonPressed = [&] { ++presses; };
     pressBackAndExpectToStay("own action");
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(MenuSceneTest, ALoadingScreenShownOnEntryKeepsTheBackKeyBlocked)
+{
+    open(Screen::Units);
+    director().pushScene(menuScene(Screen::Inventory));
+    stage.step();
+    runningScreen()->showLoading(true);
+    stage.wait(1);
+    stage.pressBack();
+    stage.wait(1);
+    ASSERT_EQ(sceneStack().size(), 2u);
+
+    runningScreen()->showLoading(false);
+    stage.pressBack();
+    stage.wait(1);
+    EXPECT_EQ(sceneStack().size(), 1u);
+}
+
+TEST_F(MenuSceneTest, AScreenCoveredInMidSlideComesBackCentred)
+{
+    director().pushScene(menuScene(Screen::Units));
+    stage.step(4);
+    open(Screen::Inventory);
+    director().popScene();
+    stage.wait(0.5f);
+    EXPECT_NEAR(stage.first<MenuScene>()->getSubHeader()->getPositionX(), 160, 0.01f);
 }
 
 TEST_F(MenuSceneTest, AsksBeforeATabOrTheShopAreaLeaves)

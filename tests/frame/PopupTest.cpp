@@ -80,6 +80,29 @@ TEST_F(PopupTest, ADialogKeepsItsButtonsSpreadOverAResizeAndABadList)
     EXPECT_FLOAT_EQ(buttons[2]->getWorldBoundingBox().maxX(), 305);
 }
 
+TEST_F(PopupTest, AMessageOfAnyLengthStaysOnItsBackingAndOnTheScreen)
+{
+    screen->showPopup("SERVER ERROR", "");
+    Dialog* dialog = screen->getMessageDialog();
+    stage.wait(0.6f);
+
+    for (const int sentences : {5, 90, 1}) {
+        std::string message;
+        for (int i = 0; i < sentences; ++i)
+            message += "The server has a great deal to say about this. ";
+        dialog->setMessage("SERVER ERROR", message);
+        stage.screenshot("message_of_" + std::to_string(sentences));
+
+        const Rect text = dialog->getMessageLabel()->getWorldBoundingBox();
+        const Rect backing = stage.find("bg")->getWorldBoundingBox();
+        EXPECT_GT(text.minY(), backing.minY()) << sentences;
+        EXPECT_LT(text.maxY(), backing.maxY()) << sentences;
+        EXPECT_GT(bottomOf(dialog), 0) << sentences;
+        EXPECT_EQ(dialog->getMessageLabel()->getScale() < 1, sentences == 90);
+    }
+    EXPECT_NEAR(heightOf(dialog), Dialog::kMessageSize.height, 0.01f);
+}
+
 TEST_F(PopupTest, AnIconDialogFitsItsContent)
 {
     IconDialogPopup* popup = IconDialogPopup::create();

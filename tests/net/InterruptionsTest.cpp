@@ -32,6 +32,7 @@ TEST_F(Interruptions, Status400OffersOnlyTheWayBackToTheTitle)
         return destination.get();
     };
     web.script({{400}});
+    stage.first<BaseScene>()->showTouchBlocker(true, eng::Rect(0, 0, 40, 40));
     stage.first<BaseScene>()->showLoading(true);
     NetworkRequest::getUser(reply.callback());
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "frame/widgets/FluidLayer.h"
+#include "frame/widgets/RowStack.h"
 
 using namespace eng;
 
@@ -31,6 +32,7 @@ bool MenuListScene::init()
 
 void MenuListScene::onEnter()
 {
+    stopSlides(subHeader);
     MenuScrollScene::onEnter();
     reloadList();
     if (std::exchange(listEntered, true))
@@ -52,9 +54,9 @@ void MenuListScene::fadeBackElements()
 void MenuListScene::slideInTwice(float subHeaderFromX, float listFromX)
 {
     // Every entry fades twice, before and after the rows are built, and moves add up. So the sub-header starts a whole
-    // width from the middle; the scroll view is new by the second fade and moves only once.
+    // width from the middle; the list starts afresh each time and moves only once.
     slideIn(subHeader, subHeaderFromX, kSubHeaderSlideInTime);
-    slideIn(scrollView, listFromX);
+    slideListIn(listFromX);
 }
 
 void MenuListScene::reloadList()
@@ -71,27 +73,13 @@ void MenuListScene::reloadList()
     }
     fluidLayer = FluidLayer::create();
 
-    float height = 0;
-    for (int index = 0; index < count; ++index) {
-        Node* row = cellForIndex(index);
-        height += rows.emplace_back(row ? row : Node::create())->getContentSize().height + kRowGap;
-    }
-    fluidLayer->setContentSize({getContentSize().width, height + getPaddingBottom()});
-    stackRows();
+    rows = makeRows(count, [this](int index) { return cellForIndex(index); });
+    fluidLayer->setContentSize({getContentSize().width, stackedHeight(rows, kRowGap) + getPaddingBottom()});
+    if (reverseDisplayOrder())
+        stackUpwards(fluidLayer, rows, kRowGap);
+    else
+        stackDownwards(fluidLayer, rows, kRowGap);
     addScrollView(fluidLayer);
-}
-
-void MenuListScene::stackRows()
-{
-    const bool upwards = reverseDisplayOrder();
-    float distance = 0;
-    for (Node* row : rows) {
-        if (upwards)
-            fluidLayer->add(row, Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, distance), row->getZOrder());
-        else
-            fluidLayer->add(row, Anchor::TopMiddle, at(0.5f, 1) - Vec2(0, distance), row->getZOrder());
-        distance += row->getContentSize().height + kRowGap;
-    }
 }
 
 void MenuListScene::expand(int index, float up, float down, float duration)

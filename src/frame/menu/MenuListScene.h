@@ -42,7 +42,6 @@ protected:
     bool listEntered = false;
 
 private:
-    void stackRows();
     void shiftRows(int index, float up, float down, float duration);
     void slideInTwice(float subHeaderFromX, float listFromX);
 };

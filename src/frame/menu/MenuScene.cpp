@@ -84,8 +84,9 @@ void MenuScene::onEnter()
             blockEvent(true, true);
         entered = true;
         fadeInElements();
+        // A popup or a loading screen that has come up meanwhile keeps the back key blocked.
         if (blockOnFirstEnter)
-            unblockThen({}, kSlideTime);
+            after(kSlideTime, [this] { blockEvent(false, !isDimmed()); });
     }
 
     if (header)
@@ -137,6 +138,26 @@ void MenuScene::addTelop(const std::string& text)
                 {0, header ? bottomOf(header) : height}, kTelopZ);
 }
 
+float MenuScene::headerHeight() const
+{
+    return heightOrZero(header);
+}
+
+float MenuScene::telopHeight() const
+{
+    return heightOrZero(telop);
+}
+
+float MenuScene::subHeaderHeight() const
+{
+    return heightOrZero(subHeader);
+}
+
+float MenuScene::footerHeight() const
+{
+    return heightOrZero(footer);
+}
+
 float MenuScene::getSubHeaderY() const
 {
     float y = getContentSize().height;
@@ -170,7 +191,7 @@ void MenuScene::addSubHeader(const std::string& title, bool withBackButton, bool
     }
     if (shownFluidLayer())
         fluidLayer->setContentSize(
-            {width, height - heightOrZero(header) - kSubHeaderHeight - 2 * kBarGap - heightOrZero(footer)});
+            {width, height - headerHeight() - kSubHeaderHeight - 2 * kBarGap - footerHeight()});
     if (withBacking)
         subHeader->add(Sprite::create("sub_header_backing.png"), Anchor::BottomMiddle, at(0.5f, 0) - Vec2(0, 15), -1);
 }
@@ -190,7 +211,7 @@ IconButton* MenuScene::createBackButton()
     auto* button = IconButton::create(IconButtonType::Back);
     button->setContentSize({button->getContentSize().width, kSubHeaderHeight});
     button->setAnchorPoint(Anchor::MiddleLeft);
-    button->setPosition(0, heightOrZero(subHeader) / 2);
+    button->setPosition(0, subHeaderHeight() / 2);
     button->setName("backButton");
     button->setOnTouch([this] { slideBackAndPop(); });
     backButton_ = button;
@@ -226,7 +247,7 @@ void MenuScene::onBackKey()
     if (const Callback action = onHarwWareBackButtonPressed) {
         Util::log("[MenuScene] onHarwWareBackButtonPressed is not null, let's run it!");
         action();
-    } else if (backButton_) {
+    } else if (backButton_ && backButton_->isTouchEnabled()) {
         Util::log("[MenuScene] Hardware back button tap detected");
         if (const auto tap = backButton_->getOntouch())
             tap();

@@ -117,6 +117,14 @@ protected:
 
     /// Slides a node in sideways from `fromX` by half the screen's width, towards the middle.
     void slideIn(eng::Node* node, float fromX, float duration = kSlideTime) const;
+    /// Ends the slides of a node that was still moving when the screen was covered: they would add to its next one.
+    static void stopSlides(eng::Node* node);
+
+    /// The heights of the frame's parts; 0 for one that the screen lacks.
+    float headerHeight() const;
+    float telopHeight() const;
+    float subHeaderHeight() const;
+    float footerHeight() const;
 
     eng::Ref<Header> header;
     eng::Ref<Telop> telop;

@@ -67,6 +67,14 @@ void MenuScene::slideIn(Node* node, float fromX, float duration) const
     runFadeInAction(node, {fromX, node->getPositionY()}, {fromX < middle ? middle : -middle, 0}, duration);
 }
 
+void MenuScene::stopSlides(Node* node)
+{
+    for (const int tag : {kFadeInTag, kFadeOutTag}) {
+        while (node && node->hasAction(tag))
+            node->stopActionByTag(tag);
+    }
+}
+
 void MenuScene::fadeInElements()
 {
     slideIn(subHeader, 0, kSubHeaderSlideInTime);
@@ -75,6 +83,8 @@ void MenuScene::fadeInElements()
 
 void MenuScene::fadeBackElements()
 {
+    stopSlides(subHeader);
+    stopSlides(shownFluidLayer());
     slideIn(subHeader, getContentSize().width, kSubHeaderSlideInTime);
     slideIn(shownFluidLayer(), 0);
 }

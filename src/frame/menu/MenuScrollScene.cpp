@@ -1,9 +1,7 @@
 #include "frame/menu/MenuScrollScene.h"
 
-#include "frame/menu/Footer.h"
 #include "frame/menu/Header.h"
 #include "frame/widgets/FluidLayer.h"
-#include "frame/widgets/Telop.h"
 #include "frame/widgets/Widgets.h"
 
 using namespace eng;
@@ -15,11 +13,6 @@ constexpr float kSubHeaderMargins = 20;
 constexpr float kFooterGap = 2;
 constexpr int kCoverBelowHeader = 10;
 constexpr int kCoverZWithoutHeader = 50;
-
-float heightOrZero(const Node* node)
-{
-    return node ? node->getContentSize().height : 0;
-}
 
 } // namespace
 
@@ -33,26 +26,6 @@ Scene* MenuScrollScene::createScene()
     return sceneOf(create(), Screen::Unknown);
 }
 
-float MenuScrollScene::headerHeight() const
-{
-    return heightOrZero(header);
-}
-
-float MenuScrollScene::telopHeight() const
-{
-    return heightOrZero(telop);
-}
-
-float MenuScrollScene::subHeaderHeight() const
-{
-    return heightOrZero(subHeader);
-}
-
-float MenuScrollScene::footerHeight() const
-{
-    return heightOrZero(footer);
-}
-
 void MenuScrollScene::addScrollView(Layer* content)
 {
     removeScrollView();
@@ -64,6 +37,8 @@ void MenuScrollScene::addScrollView(Layer* content)
                      Anchor::TopMiddle, at(0.5f, 1) - Vec2(0, top));
     scrollView->setContentOffset({0, room - content->getContentSize().height});
     scrollView->setDelegate(this);
+    if (scrollBar)
+        scrollBar->follow(scrollView);
 }
 
 void MenuScrollScene::addTopCover(float height)
@@ -109,12 +84,15 @@ void MenuScrollScene::scrollViewDidScroll(uix::ScrollView* view)
 
 void MenuScrollScene::fadeInElements()
 {
-    slideListIn(0, getContentSize().width);
+    slideIn(subHeader, 0, kSubHeaderSlideInTime);
+    slideListIn(getContentSize().width);
 }
 
 void MenuScrollScene::fadeBackElements()
 {
-    slideListIn(getContentSize().width, 0);
+    stopSlides(subHeader);
+    slideIn(subHeader, getContentSize().width, kSubHeaderSlideInTime);
+    slideListIn(0);
 }
 
 void MenuScrollScene::fadeOutElements()
@@ -127,11 +105,12 @@ void MenuScrollScene::fadePopElements()
     slideListOut(-1);
 }
 
-void MenuScrollScene::slideListIn(float subHeaderFromX, float listFromX)
+void MenuScrollScene::slideListIn(float fromX)
 {
-    slideIn(subHeader, subHeaderFromX, kSubHeaderSlideInTime);
-    slideIn(scrollView, listFromX);
-    slideIn(scrollBar, listFromX);
+    for (Node* part : std::initializer_list<Node*>{scrollView, scrollBar}) {
+        stopSlides(part);
+        slideIn(part, fromX);
+    }
 }
 
 void MenuScrollScene::slideListOut(float direction)

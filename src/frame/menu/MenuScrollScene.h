@@ -28,12 +28,8 @@ public:
     void fadePopElements() override;
 
 protected:
-    /// The heights of the frame's parts; 0 for one that the screen lacks.
-    float headerHeight() const;
-    float telopHeight() const;
-    float subHeaderHeight() const;
-    float footerHeight() const;
-
+    /// Slides the scroll view and its bar in.
+    void slideListIn(float fromX);
     /// Slides the sub-header out by its own width and the list the other way; `direction` is 1 or -1.
     void slideListOut(float direction);
 
@@ -44,5 +40,4 @@ protected:
 
 private:
     void addTopCover(float height);
-    void slideListIn(float subHeaderFromX, float listFromX);
 };

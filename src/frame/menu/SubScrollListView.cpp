@@ -1,5 +1,7 @@
 #include "frame/menu/SubScrollListView.h"
 
+#include "frame/widgets/RowStack.h"
+
 using namespace eng;
 
 namespace {
@@ -48,23 +50,13 @@ void SubScrollListView::reloadList()
     listContent->removeAllChildren();
     listContent->removeFromParent();
     listContent = FluidLayer::create();
-    rows.clear();
-    const int count = numberOfRows();
-    listBacking->setVisible(count > 0);
-    if (count < 1)
+    rows = makeRows(numberOfRows(), [this](int index) { return cellForIndex(index); });
+    listBacking->setVisible(!rows.empty());
+    if (rows.empty())
         return removeScrollView();
 
-    float height = kRowGap;
-    for (int index = 0; index < count; ++index) {
-        Node* row = cellForIndex(index);
-        height += rows.emplace_back(row ? row : Node::create())->getContentSize().height + kRowGap;
-    }
-    listContent->setContentSize({viewSize.width, height});
-    for (Node* row : rows) {
-        listContent->add(row, Anchor::TopMiddle, {viewSize.width / 2, height - kRowGap}, row->getZOrder());
-        height -= row->getContentSize().height + kRowGap;
-    }
-
+    listContent->setContentSize({viewSize.width, kRowGap + stackedHeight(rows, kRowGap)});
+    stackDownwards(listContent, rows, kRowGap, kRowGap);
     addScrollView(listContent);
     listBacking->setAnchorPoint(scrollView->getAnchorPoint());
     listBacking->setPosition(scrollView->getPosition());

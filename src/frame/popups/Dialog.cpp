@@ -4,6 +4,9 @@
 #include "frame/widgets/Button.h"
 #include "frame/widgets/GameLabel.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace eng;
 
 namespace {
@@ -12,6 +15,8 @@ constexpr float kMargin = 10;
 constexpr float kTitleHeight = 30;
 constexpr float kButtonRowHeight = 50;
 constexpr float kButtonGap = 10;
+/// Above and below the message together.
+constexpr float kMessagePadding = 8;
 constexpr std::size_t kMaxButtons = 3;
 
 GameLabel* centredText(const std::string& text, int size)
@@ -59,6 +64,7 @@ void Dialog::setMessage(const std::string& title, const std::string& message)
 {
     titleLabel->setString(title);
     messageLabel->setString(message);
+    growToFitMessage();
 }
 
 void Dialog::setButtons(const std::vector<Button*>& buttons)
@@ -83,6 +89,25 @@ Button* Dialog::getButton(std::string_view name) const
 void Dialog::setDialogSize(Size size)
 {
     setContentSize(size);
+    growth_ = 0;
+    adjustElementsPos();
+    growToFitMessage();
+}
+
+void Dialog::growToFitMessage()
+{
+    const Size given = getContentSize() - Size(0, growth_);
+    const float givenRoom = messageArea->getContentSize().height - growth_ - kMessagePadding;
+    const float textHeight = messageLabel->getContentSize().height;
+    const float spareOnScreen = visibleSize().height - 2 * kMargin - given.height;
+    const float growth = std::max(0.f, std::min(textHeight - givenRoom, spareOnScreen));
+
+    // A message that even the screen cannot hold is drawn smaller.
+    const float room = givenRoom + growth;
+    messageLabel->setScale(textHeight > room ? std::max(room, 0.f) / textHeight : 1);
+    if (std::exchange(growth_, growth) == growth)
+        return;
+    setContentSize(given + Size(0, growth));
     adjustElementsPos();
 }
 

@@ -8,7 +8,8 @@
 class Button;
 class GameLabel;
 
-/// A popup with a title, a message and a row of one to three buttons.
+/// A popup with a title, a message and a row of one to three buttons. It grows taller than the size it was given
+/// when the message needs the room.
 class Dialog : public Popup {
 public:
     /// The size of the short messages that screens show.
@@ -23,7 +24,6 @@ public:
     void setDialogSize(eng::Size size);
     virtual void adjustElementsPos();
 
-    GameLabel* getTitleLabel() const { return titleLabel; }
     GameLabel* getMessageLabel() const { return messageLabel; }
     /// Holds the message label and its dark backing, which is named "bg".
     eng::Layer* getMessageArea() const { return messageArea; }
@@ -39,7 +39,10 @@ protected:
     eng::Ref<eng::ColorLayer> messageBacking;
 
 private:
+    void growToFitMessage();
     void placeButtons();
 
     std::vector<eng::Ref<eng::Node>> buttons_;
+    /// The height added for the present message.
+    float growth_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/NineSlice.h"
 #include "frame/Util.h"
 #include "frame/widgets/FluidLayer.h"
+#include "frame/widgets/RowStack.h"
 
 using namespace eng;
 
@@ -53,37 +54,20 @@ void ScrollPopup::reloadList()
     listContent->setAnchorPoint(Anchor::TopMiddle);
     listContent->setPosition(width / 2, titleLabel ? bottomOf(titleLabel) : height);
 
-    std::vector<Node*> rows;
-    for (int index = 0, count = numberOfRows(); index < count; ++index) {
-        if (Node* row = cellForIndex(index))
-            rows.push_back(row);
-    }
+    const Rows rows = makeRows(numberOfRows(), [this](int index) { return cellForIndex(index); });
     if (rows.empty())
         return removeScrollView();
 
-    stackRows(rows);
+    listContent->setContentSize({width, kRowGap + stackedHeight(rows, kRowGap)});
+    if (reverseDisplayOrder())
+        stackUpwards(listContent, rows, kRowGap);
+    else
+        stackDownwards(listContent, rows, kRowGap, kRowGap);
     addScrollView(listContent);
     listBacking->setVisible(true);
     listBacking->setAnchorPoint(scrollView->getAnchorPoint());
     listBacking->setPosition(scrollView->getPosition());
     listBacking->setContentSize({2 * gap + rows.front()->getContentSize().width, scrollView->getViewSize().height});
-}
-
-void ScrollPopup::stackRows(const std::vector<Node*>& rows)
-{
-    float height = kRowGap;
-    for (const Node* row : rows)
-        height += row->getContentSize().height + kRowGap;
-    const float width = getContentSize().width;
-    listContent->setContentSize({width, height});
-
-    const bool upwards = reverseDisplayOrder();
-    float y = upwards ? 0 : height - kRowGap;
-    for (Node* row : rows) {
-        listContent->add(row, upwards ? Anchor::BottomMiddle : Anchor::TopMiddle, {width / 2, y});
-        const float step = row->getContentSize().height + kRowGap;
-        y += upwards ? step : -step;
-    }
 }
 
 void ScrollPopup::addScrollView(Layer* content)

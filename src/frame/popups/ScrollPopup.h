@@ -28,7 +28,4 @@ protected:
     eng::Ref<FluidLayer> listContent;
     eng::Ref<eng::NineSlice> listBacking;
     eng::Ref<eng::Node> button;
-
-private:
-    void stackRows(const std::vector<eng::Node*>& rows);
 };

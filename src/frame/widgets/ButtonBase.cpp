@@ -125,7 +125,8 @@ void ButtonBase::touchEnded(const Touch& touch)
     if (!isInside(touch))
         return;
     Util::log("touch end of Button: node name: " + getName());
-    if (!onTouch_)
+    // It may have been switched off while the finger was down.
+    if (!onTouch_ || !touchEnabled_)
         return;
 
     const bool tooSoon = recordRelease(lastReleaseTime_) < kDoubleTapSeconds && !allowRapidTaps_;

@@ -16,7 +16,6 @@ public:
 
     /// Counts on from there, starting again if it had stopped.
     void setCountDownTime(int seconds);
-    int getRemainingSeconds() const { return remaining_; }
     void setOnCountDownZero(std::function<void()> handler) { onZero_ = std::move(handler); }
     std::string getTimeStr(int seconds) const;
     GameLabel* getLabel() const { return label_; }

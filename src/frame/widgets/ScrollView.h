@@ -69,8 +69,6 @@ public:
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return listener_ != nullptr; }
     bool isDragging() const { return dragging_; }
-    /// Whether the current drag has gone far enough to scroll.
-    bool isTouchMoved() const { return touchMoved_; }
 
     /// These hold and release the container and each of its children.
     void pause(eng::Object* sender);

@@ -19,10 +19,10 @@ using networkex::CURLRaii;
 namespace mf {
 namespace {
 
-constexpr long CONNECT_TIMEOUT_SECONDS = 25;
-constexpr long STALL_BYTES_PER_SECOND = 1;
-constexpr long STALL_SECONDS = 5;
-constexpr long HTTP_OK = 200;
+constexpr long kConnectTimeoutSeconds = 25;
+constexpr long kStallBytesPerSecond = 1;
+constexpr long kStallSeconds = 5;
+constexpr long kHttpOk = 200;
 
 class ForwardingListener : public AssetsManagerDelegateProtocol {
 public:
@@ -55,8 +55,8 @@ std::string keyWithSuffix(const char* name)
 
 void giveUpWhenStalled(CURLRaii& transfer)
 {
-    transfer.setOption(CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
-    transfer.setOption(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+    transfer.setOption(CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+    transfer.setOption(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
 }
 
 /// With its trailing slash.
@@ -134,14 +134,14 @@ bool AssetsManager::fetchVersionFile()
 {
     version_.clear();
     CURLRaii transfer(versionFileUrl_, networkex::caBundlePath());
-    transfer.setOption(CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    transfer.setOption(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     giveUpWhenStalled(transfer);
     transfer.setBodySink([this](std::string_view piece) {
         version_ += piece;
         return true;
     });
     // An error page in JSON would otherwise pass for a version without packages.
-    return transfer.perform() && transfer.responseCode() == HTTP_OK;
+    return transfer.perform() && transfer.responseCode() == kHttpOk;
 }
 
 bool AssetsManager::readPackageList()

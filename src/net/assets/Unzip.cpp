@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace mf {
 namespace {
 
-constexpr std::size_t MAX_NAME_BYTES = 512;
-constexpr unsigned BLOCK_BYTES = 8192;
+constexpr std::size_t kMaxNameBytes = 512;
+constexpr unsigned kBlockBytes = 8192;
 
 bool createDirectory(const fs::path& path)
 {
@@ -29,7 +29,7 @@ bool createDirectory(const fs::path& path)
 std::optional<std::string> currentEntryName(unzFile archive)
 {
     unz_file_info info;
-    char name[MAX_NAME_BYTES];
+    char name[kMaxNameBytes];
     if (unzGetCurrentFileInfo(archive, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
         info.size_filename > sizeof name)
         return std::nullopt;
@@ -43,9 +43,9 @@ bool copyCurrentEntry(unzFile archive, const std::string& path)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     eng::log("[AssetManager] >> file extracted from zip file: " + path);
 
-    char block[BLOCK_BYTES];
+    char block[kBlockBytes];
     int length = 1;
-    while (file && !eng::Workers::stopping() && (length = unzReadCurrentFile(archive, block, BLOCK_BYTES)) > 0)
+    while (file && !eng::Workers::stopping() && (length = unzReadCurrentFile(archive, block, kBlockBytes)) > 0)
         file.write(block, length);
     file.close();
     // Closing the entry is what checks its checksum.

@@ -5,9 +5,9 @@
 namespace base64 {
 namespace {
 
-constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::size_t GROUP_BYTES = 3;
-constexpr std::size_t GROUP_DIGITS = 4;
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::size_t kGroupBytes = 3;
+constexpr std::size_t kGroupDigits = 4;
 
 unsigned char* bytesOf(std::string& text)
 {
@@ -18,17 +18,17 @@ unsigned char* bytesOf(std::string& text)
 
 std::string encode(const char* bytes, std::size_t length)
 {
-    std::string text((length + GROUP_BYTES - 1) / GROUP_BYTES * GROUP_DIGITS, '\0');
+    std::string text((length + kGroupBytes - 1) / kGroupBytes * kGroupDigits, '\0');
     EVP_EncodeBlock(bytesOf(text), reinterpret_cast<const unsigned char*>(bytes), static_cast<int>(length));
     return text;
 }
 
 std::string decode(std::string_view text)
 {
-    std::string digits(text.substr(0, text.find_first_not_of(ALPHABET)));
-    const std::size_t length = digits.size() * GROUP_BYTES / GROUP_DIGITS;
+    std::string digits(text.substr(0, text.find_first_not_of(kAlphabet)));
+    const std::size_t length = digits.size() * kGroupBytes / kGroupDigits;
     // OpenSSL decodes whole groups only, so the last is filled with zeros that are then cut off.
-    digits.resize((digits.size() + GROUP_DIGITS - 1) / GROUP_DIGITS * GROUP_DIGITS, ALPHABET.front());
+    digits.resize((digits.size() + kGroupDigits - 1) / kGroupDigits * kGroupDigits, kAlphabet.front());
 
     std::string bytes(digits.size(), '\0');
     EVP_DecodeBlock(bytesOf(bytes), bytesOf(digits), static_cast<int>(digits.size()));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uLong MAX_ARCHIVE_BYTES = 16 << 20;
+constexpr uLong kMaxArchiveBytes = 16 << 20;
 
 Bytef* bytesOf(std::string& text)
 {
@@ -22,7 +22,7 @@ std::optional<uLong> declaredLength(std::string_view digits)
 {
     uLong length = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
-    if (error != std::errc() || end != digits.data() + digits.size() || length < 1 || length > MAX_ARCHIVE_BYTES)
+    if (error != std::errc() || end != digits.data() + digits.size() || length < 1 || length > kMaxArchiveBytes)
         return std::nullopt;
     return length;
 }

@@ -16,13 +16,13 @@ using networkex::SIOClient;
 
 namespace {
 
-constexpr const char* JOIN = "multiplayer:join";
-constexpr const char* CHECK_ROOM = "multiplayer:checkroom";
-constexpr const char* LEAVE = "multiplayer:leave";
-constexpr const char* BROADCAST = "multiplayer:broadcast";
-constexpr const char* RECONNECT = "multiplayer::reconnect";
+constexpr const char* kJoin = "multiplayer:join";
+constexpr const char* kCheckRoom = "multiplayer:checkroom";
+constexpr const char* kLeave = "multiplayer:leave";
+constexpr const char* kBroadcast = "multiplayer:broadcast";
+constexpr const char* kReconnect = "multiplayer::reconnect";
 
-constexpr float RECONNECT_STEP_SECONDS = 20;
+constexpr float kReconnectStepSeconds = 20;
 
 std::string argsOf(eng::Value argument)
 {
@@ -41,7 +41,7 @@ eng::Value firstArgument(const std::string& event)
 void afterPauseOnScene(std::function<void()> step)
 {
     if (eng::Scene* scene = eng::director().getRunningScene())
-        scene->after(RECONNECT_STEP_SECONDS, std::move(step));
+        scene->after(kReconnectStepSeconds, std::move(step));
 }
 
 } // namespace
@@ -88,30 +88,30 @@ void SocketManager::reconnect()
     createClient();
     afterPauseOnScene([this, weak = std::weak_ptr(client_)] {
         if (const auto client = weak.lock(); client && client->isConnected())
-            emit(RECONNECT, "[]");
+            emit(kReconnect, "[]");
     });
 }
 
 void SocketManager::sendJoin(const std::string& room)
 {
     eng::log("Sending join");
-    emit(JOIN, argsOf(room));
+    emit(kJoin, argsOf(room));
 }
 
 void SocketManager::sendCheckRoom(const std::string& room)
 {
-    emit(CHECK_ROOM, argsOf(room));
+    emit(kCheckRoom, argsOf(room));
 }
 
 void SocketManager::sendLeave()
 {
     eng::log("Sending leave");
-    emit(LEAVE, argsOf(uid_));
+    emit(kLeave, argsOf(uid_));
 }
 
 void SocketManager::sendMessage(const std::shared_ptr<NetworkMessage>& message)
 {
-    emit(BROADCAST, argsOf(frameMessage(message)));
+    emit(kBroadcast, argsOf(frameMessage(message)));
 }
 
 void SocketManager::emit(const std::string& eventName, const std::string& args)
@@ -173,16 +173,16 @@ void SocketManager::onError(SIOClient*, const std::string&)
 void SocketManager::fireEventToScript(SIOClient*, const std::string& eventName, const std::string& data)
 {
     const eng::Value argument = firstArgument(data);
-    if (eventName == BROADCAST) {
+    if (eventName == kBroadcast) {
         if (const auto message = unframeMessage(argument.asString()))
             notify(message);
-    } else if (eventName == JOIN) {
+    } else if (eventName == kJoin) {
         const auto joined = makeMessage<JoinedMessage>(uid_);
         joined->joinStatus = argument.asString();
         notify(joined);
-    } else if (eventName == LEAVE) {
+    } else if (eventName == kLeave) {
         notify(makeMessage<LeaveMessage>(argument.asInt()));
-    } else if (eventName == CHECK_ROOM) {
+    } else if (eventName == kCheckRoom) {
         notify(makeMessage<CheckRoomMessage>(uid_));
     }
 }

@@ -9,7 +9,7 @@ namespace networkex {
 namespace {
 
 /// How long a silent transfer may go without noticing that the process is closing.
-constexpr int STOP_CHECK_MS = 20;
+constexpr int kStopCheckMs = 20;
 
 std::size_t feedSink(char* bytes, std::size_t size, std::size_t count, void* sink)
 {
@@ -101,7 +101,7 @@ CURLcode CURLRaii::transfer()
 
     int running = 1;
     while (!eng::Workers::stopping() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-        curl_multi_poll(multi.get(), nullptr, 0, STOP_CHECK_MS, nullptr);
+        curl_multi_poll(multi.get(), nullptr, 0, kStopCheckMs, nullptr);
 
     int waiting = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi.get(), &waiting);

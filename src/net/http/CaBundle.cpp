@@ -9,9 +9,9 @@ namespace networkex {
 
 std::string profileRoot()
 {
-    constexpr std::string_view FILES_FOLDER = "files/";
+    constexpr std::string_view kFilesFolder = "files/";
     std::string path = eng::Files::writablePath();
-    path.resize(path.size() - std::min(path.size(), FILES_FOLDER.size()));
+    path.resize(path.size() - std::min(path.size(), kFilesFolder.size()));
     return path;
 }
 

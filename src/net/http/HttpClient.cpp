@@ -10,8 +10,8 @@
 namespace networkex {
 namespace {
 
-constexpr long CONNECT_TIMEOUT_SECONDS = 30;
-constexpr long TOTAL_TIMEOUT_SECONDS = 60;
+constexpr long kConnectTimeoutSeconds = 30;
+constexpr long kTotalTimeoutSeconds = 60;
 
 CURLRaii::Sink appendTo(std::vector<char>& bytes)
 {
@@ -109,8 +109,8 @@ HttpResponse HttpClient::exchange(HttpRequest request)
     }
 
     CURLRaii transfer(response.request.url, caBundlePath_);
-    transfer.setOption(CURLOPT_TIMEOUT, TOTAL_TIMEOUT_SECONDS);
-    transfer.setOption(CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    transfer.setOption(CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+    transfer.setOption(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     transfer.setHeaders(response.request.headers);
     transfer.setBodySink(appendTo(response.body));
     transfer.setHeaderSink(appendTo(response.headers));

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int LAST_SQUAD_ORDER = 5;
+constexpr int kLastSquadOrder = 5;
 
 std::string signatureOf(const std::string& uuid, const std::string& password)
 {
@@ -50,7 +50,7 @@ void NetworkRequest::getDailyLoginInfo(Callback callback, bool immediate)
 
 void NetworkRequest::postSquadOrderInUse(int squadOrder, Callback callback, bool immediate)
 {
-    if (squadOrder < 0 || squadOrder > LAST_SQUAD_ORDER) {
+    if (squadOrder < 0 || squadOrder > kLastSquadOrder) {
         Util::log("Caution, invalid squad Order: in post SquadOrderInUse call.", false);
         return;
     }

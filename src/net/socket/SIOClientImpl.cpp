@@ -12,7 +12,7 @@ namespace {
 using Type = SIOPacket::Type;
 
 /// Heartbeats go out a little before the server expects them.
-constexpr float HEARTBEAT_LEAD = 0.9f;
+constexpr float kHeartbeatLead = 0.9f;
 
 } // namespace
 
@@ -119,7 +119,7 @@ void SIOClientImpl::onOpen(WebSocket*)
     SocketIO::getInstance()->connections_[server_.hostAndPort()] = shared_from_this();
     forEachClient([](SIOClient& client) { client.onOpen(); });
     if (session_.heartbeatSeconds > 0)
-        heartbeatTimer_.repeat(HEARTBEAT_LEAD * static_cast<float>(session_.heartbeatSeconds),
+        heartbeatTimer_.repeat(kHeartbeatLead * static_cast<float>(session_.heartbeatSeconds),
                                [this](float dt) { heartbeat(dt); });
 }
 

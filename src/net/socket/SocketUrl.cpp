@@ -6,25 +6,25 @@ namespace networkex {
 
 SocketUrl SocketUrl::split(std::string_view text)
 {
-    constexpr auto NONE = std::string_view::npos;
-    constexpr std::string_view AFTER_SCHEME = "://";
+    constexpr auto kNone = std::string_view::npos;
+    constexpr std::string_view kAfterScheme = "://";
 
     SocketUrl url;
-    if (const auto mark = text.find('?'); mark != NONE) {
+    if (const auto mark = text.find('?'); mark != kNone) {
         url.query = text.substr(mark);
         text = text.substr(0, mark);
     }
-    if (const auto mark = text.find(AFTER_SCHEME); mark != NONE) {
+    if (const auto mark = text.find(kAfterScheme); mark != kNone) {
         url.scheme = text.substr(0, mark);
-        text.remove_prefix(mark + AFTER_SCHEME.size());
+        text.remove_prefix(mark + kAfterScheme.size());
     }
-    if (const auto mark = text.find('/'); mark != NONE) {
+    if (const auto mark = text.find('/'); mark != kNone) {
         url.path = text.substr(mark);
         text = text.substr(0, mark);
     }
     url.port = url.usesTls() ? TLS_PORT : PLAIN_PORT;
     const auto colon = text.find(':');
-    if (colon != NONE)
+    if (colon != kNone)
         std::from_chars(text.data() + colon + 1, text.data() + text.size(), url.port);
     url.host = text.substr(0, colon);
     return url;

@@ -8,8 +8,8 @@
 namespace networkex {
 namespace {
 
-constexpr std::chrono::seconds FLUSH_LIMIT{1};
-constexpr float EVERY_FRAME = 0;
+constexpr std::chrono::seconds kFlushLimit{1};
+constexpr float kEveryFrame = 0;
 
 std::weak_ptr<WsThreadHelper>& newestHelper()
 {
@@ -37,7 +37,7 @@ bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vect
     helper_ = WsThreadHelper::start(SocketUrl::split(url),
                                     protocols.empty() ? std::vector<std::string>{"default-protocol"} : protocols);
     newestHelper() = helper_;
-    delivery_.repeat(EVERY_FRAME, [this](float) { update(); });
+    delivery_.repeat(kEveryFrame, [this](float) { update(); });
     return true;
 }
 
@@ -53,7 +53,7 @@ void WebSocket::close()
     const State state = getReadyState();
     if (state == State::Closing || state == State::Closed)
         return;
-    helper_->finish(state == State::Open ? FLUSH_LIMIT : std::chrono::seconds());
+    helper_->finish(state == State::Open ? kFlushLimit : std::chrono::seconds());
     delegate_->onClose(this);
 }
 

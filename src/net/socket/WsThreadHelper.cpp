@@ -13,19 +13,19 @@ namespace {
 
 using State = WebSocket::State;
 
-constexpr std::size_t RECEIVE_BUFFER_BYTES = 0x1e000;
-constexpr std::size_t FRAGMENT_BYTES = 4096;
+constexpr std::size_t kReceiveBufferBytes = 0x1e000;
+constexpr std::size_t kFragmentBytes = 4096;
 /// The library would otherwise size its tables for every descriptor that the process may open.
-constexpr unsigned MAX_DESCRIPTORS = 8;
-constexpr int LATEST_VERSION = -1;
+constexpr unsigned kMaxDescriptors = 8;
+constexpr int kLatestVersion = -1;
 
-const lws_extension EXTENSIONS[] = {
+const lws_extension kExtensions[] = {
     {"permessage-deflate", lws_extension_callback_pm_deflate, "permessage-deflate; client_max_window_bits"}, {}};
 
 /// Creating a context resets a global of the library on which any TLS handshake under way depends, so websockets
 /// connect in turns.
 std::mutex connectingTurn;
-constexpr std::chrono::milliseconds TURN_POLL{5};
+constexpr std::chrono::milliseconds kTurnPoll{5};
 
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
@@ -45,10 +45,10 @@ lws_context* createContext(const lws_protocols* protocols, SSL_CTX* tls, void* o
     lws_context_creation_info info{};
     info.port = CONTEXT_PORT_NO_LISTEN;
     info.protocols = protocols;
-    info.extensions = EXTENSIONS;
+    info.extensions = kExtensions;
     info.gid = info.uid = -1;
     info.user = owner;
-    info.fd_limit_per_thread = MAX_DESCRIPTORS;
+    info.fd_limit_per_thread = kMaxDescriptors;
     info.options = LWS_SERVER_OPTION_DO_SSL_GLOBAL_INIT;
     info.provided_client_ssl_ctx = tls;
     // Keeps the library from picking a proxy up from the environment.
@@ -130,7 +130,7 @@ void WsThreadHelper::run()
 {
     turn_ = std::unique_lock(connectingTurn, std::defer_lock);
     while (!mustStop() && !turn_.try_lock())
-        std::this_thread::sleep_for(TURN_POLL);
+        std::this_thread::sleep_for(kTurnPoll);
     if (turn_)
         serve();
     turn_ = {};
@@ -149,7 +149,7 @@ void WsThreadHelper::serve()
     std::vector<lws_protocols> table(protocols_.size() + 1);
     for (std::size_t i = 0; i < protocols_.size(); ++i) {
         table[i].name = protocols_[i].c_str();
-        table[i].rx_buffer_size = RECEIVE_BUFFER_BYTES;
+        table[i].rx_buffer_size = kReceiveBufferBytes;
         table[i].callback = [](lws* connection, lws_callback_reasons reason, void*, void* bytes, std::size_t length) {
             auto* self = static_cast<WsThreadHelper*>(lws_context_user(lws_get_context(connection)));
             const std::size_t size = reason == LWS_CALLBACK_CLIENT_RECEIVE ? length : 0;
@@ -188,7 +188,7 @@ bool WsThreadHelper::connect(lws_context* context)
     info.ssl_connection = url_.usesTls() ? LCCSCF_USE_SSL : 0;
     info.alpn = "http/1.1";
     info.protocol = offered.c_str();
-    info.ietf_version_or_minus_one = LATEST_VERSION;
+    info.ietf_version_or_minus_one = kLatestVersion;
     return lws_client_connect_via_info(&info) != nullptr;
 }
 
@@ -248,7 +248,7 @@ bool WsThreadHelper::onWritable(lws* connection)
 
     const WsMessage& message = toSocket_.front();
     // The library writes the frame's header into the room in front of the payload.
-    std::string frame = std::string(LWS_PRE, '\0') + message.data.substr(bytesWritten_, FRAGMENT_BYTES);
+    std::string frame = std::string(LWS_PRE, '\0') + message.data.substr(bytesWritten_, kFragmentBytes);
     const std::size_t length = frame.size() - LWS_PRE;
     const bool isLast = bytesWritten_ + length == message.data.size();
     const int flags = lws_write_ws_flags(

@@ -99,6 +99,15 @@ TEST_F(ButtonTest, AnInactiveButtonIsGreyAndLetsTouchesPass)
     EXPECT_TRUE(looksGrey(face));
 }
 
+TEST_F(ButtonTest, AButtonSwitchedOffUnderTheFingerFiresNothing)
+{
+    auto* button = putButton();
+    stage.press(kMiddle);
+    button->setActive(false);
+    stage.release();
+    EXPECT_EQ(taps, 0);
+}
+
 TEST_F(ButtonTest, AHandlerMayReplaceItselfAndRemoveItsButton)
 {
     const Weak<Button> button = putButton();

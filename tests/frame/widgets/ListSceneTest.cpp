@@ -134,6 +134,14 @@ TEST_F(ListSceneTest, TheThumbRunsFromTopToBottom)
     list->getScrollView()->setContentOffset({});
     EXPECT_NEAR(thumb->getWorldBoundingBox().minY(), 2, 0.01f);
 
+    list->slideOutAndPush(Scene::create);
+    stage.wait(0.5f);
+    director().popScene();
+    stage.wait(0.5f);
+    EXPECT_NEAR(thumb->getWorldBoundingBox().maxY(), kListTop, 1);
+    EXPECT_NEAR(thumb->getWorldBoundingBox().maxX(), 318, 0.01f);
+    EXPECT_EQ(thumb->getDisplayedColor().a, 255);
+
     list->enableScrollBar(false);
     EXPECT_EQ(stage.first<ScrollBar>(), nullptr);
 }
