@@ -34,7 +34,6 @@ public:
     float getSfxVolume() const { return sfxVolume_; }
     void saveCurrentSoundSetting();
 
-
 private:
     Bgm currentBgm_ = Bgm::None;
     bool muted_ = false;

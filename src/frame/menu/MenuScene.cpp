@@ -190,8 +190,7 @@ void MenuScene::addSubHeader(const std::string& title, bool withBackButton, bool
         subHeader->addChild(button, kSubHeaderItemZ);
     }
     if (shownFluidLayer())
-        fluidLayer->setContentSize(
-            {width, height - headerHeight() - kSubHeaderHeight - 2 * kBarGap - footerHeight()});
+        fluidLayer->setContentSize({width, height - headerHeight() - kSubHeaderHeight - 2 * kBarGap - footerHeight()});
     if (withBacking)
         subHeader->add(Sprite::create("sub_header_backing.png"), Anchor::BottomMiddle, at(0.5f, 0) - Vec2(0, 15), -1);
 }

@@ -11,7 +11,6 @@ public:
     virtual bool initWithText(const std::string& text, float width, float height, eng::Color4 backing);
     virtual bool initWithNode(eng::Node* node, float width, float height, eng::Color4 backing);
 
-
     void onEnter() override;
 
 private:
