@@ -8,17 +8,13 @@ using namespace eng;
 
 Popup* addEnergyPopup(BaseScene* screen)
 {
-    auto* popup = NotEnoughEnergyPopup::create();
-    popup->setOnClose([screen] { screen->showBacking(false); });
-    return screen->add(popup, Anchor::Middle, centred, BaseScene::kPopupZ);
+    return screen->add(NotEnoughEnergyPopup::create(), Anchor::Middle, centred, BaseScene::kPopupZ);
 }
 
 bool offerRefillIfShort(BaseScene* screen, Popup* energyPopup, int cost)
 {
     if (userManager().getUserData().stamina >= cost)
         return false;
-    screen->showBacking(true);
-    energyPopup->setOnClose([screen] { screen->showBacking(false); });
-    energyPopup->open();
+    screen->openPopup(energyPopup);
     return true;
 }

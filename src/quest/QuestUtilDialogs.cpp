@@ -27,11 +27,10 @@ struct Offer {
     TapHandler onAccept;
 };
 
-Dialog* addDialog(MenuScene* scene, const Offer& offer)
+Dialog* createDialog(const Offer& offer)
 {
     auto* dialog = Dialog::create();
     dialog->setTag(offer.tag);
-    dialog->setOnClose([scene] { scene->showBacking(false); });
     auto* cancel = textButton(ButtonType::Cancel, Util::LS("CANCEL"));
     onTap(cancel, [dialog] { dialog->close(); });
     auto* accept = textButton(offer.acceptLook, offer.acceptText);
@@ -42,16 +41,13 @@ Dialog* addDialog(MenuScene* scene, const Offer& offer)
     dialog->setMessage(offer.title, offer.message);
     dialog->setDialogSize({dialog->getContentSize().width, kDialogHeight});
     dialog->setButtons({cancel, accept});
-    return scene->add(dialog, Anchor::Middle, centred, BaseScene::kPopupZ);
+    return dialog;
 }
 
 void showOffer(MenuScene* scene, const Offer& offer)
 {
     auto* dialog = scene->getChildByTag<Dialog>(offer.tag);
-    if (!dialog)
-        dialog = addDialog(scene, offer);
-    scene->showBacking(true);
-    dialog->open();
+    scene->openPopup(dialog ? dialog : createDialog(offer));
 }
 
 } // namespace

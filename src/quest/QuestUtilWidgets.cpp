@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "frame/Util.h"
+#include "frame/widgets/Arrangement.h"
 #include "frame/widgets/Widgets.h"
 #include "quest/QuestUtil.h"
 #include "quest/UnitIcons.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr float kElementScale = 0.8f;
 constexpr float kElementSize = 18.4f;
 constexpr float kMissionButtonHeight = 30;
-
-Action bob(float distance, float secondsEachWay)
-{
-    return act::forever(act::sequence(act::easeSineInOut(act::moveBy(secondsEachWay, {0, distance})),
-                                      act::easeSineInOut(act::moveBy(secondsEachWay, {0, -distance}))));
-}
 
 Sprite* createGreyPlanet(const QuestMapData& map)
 {
@@ -123,7 +118,7 @@ void QuestUtil::addButtonBadge(Node* node)
 
 void QuestUtil::playHoverAnimation(Node* node, float distance)
 {
-    node->runAction(bob(distance, 5));
+    node->runAction(hovering(distance, 5));
 }
 
 void QuestUtil::setBlinkAction(Node* node)
@@ -139,7 +134,7 @@ Node* QuestUtil::addLaunchSpaceShipBackground(Node* node)
     auto* ship =
         node->add(Sprite::create("lwf/mission_launch_transition_planet_single.png"), Anchor::Middle, at(0.63f, 0.45f));
     ship->setScale(-0.8f, 0.8f);
-    ship->runAction(bob(5, 2));
+    ship->runAction(hovering(5, 2));
     return ship;
 }
 

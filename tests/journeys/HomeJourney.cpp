@@ -191,8 +191,12 @@ TEST(HomeJourney, InTheTutorialOnlyTheSoloButtonIsOffered)
     game.signUp({.tutorialStep = server::TutorialStep::SquadEdit, .loggedInToday = false});
     game.startAt();
     newsManager().newsShown = false;
-    showNewHome(game);
-    game.wait(1);
+    game.show(Home::createScene());
+    // Not even for a moment, between the end of the slide and the start of the guidance.
+    game.wait(BaseScene::kGuidanceDelay - 2 * Stage::kFrame);
+    game.tap(game.find("squadButton")->getWorldBoundingBox().centre());
+    game.wait(1.5f);
+    ASSERT_TRUE(isScreenRunning(Screen::Home));
     game.screenshot("home-tutorial");
     EXPECT_FALSE(game.sees(Util::LS("NEWS & EVENTS")));
     EXPECT_FALSE(game.sees(Util::LS("DAILY REWARDS")));

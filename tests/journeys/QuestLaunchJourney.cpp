@@ -3,6 +3,7 @@
 #include "data/quest/QuestManager.h"
 #include "data/unit/UnitManager.h"
 #include "data/user/UserManager.h"
+#include "engine/core/Json.h"
 #include "engine/core/KeyValueStore.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
@@ -74,8 +75,10 @@ TEST(QuestLaunchJourney, FromHomeIntoBattleWithTheSecondSquad)
     game.wait(1);
     game.screenshot("quest-allies");
     chooseAlly(game);
-    game.wait(1);
+    game.wait(2.2f);
     game.screenshot("quest-squad");
+    // There is no squad before the first, and the slide has not brought that arrow back.
+    EXPECT_EQ(game.findAll("button_arrow.png").size(), 1u);
 
     nextSquad(game);
     EXPECT_TRUE(game.sees("2/5"));
@@ -225,6 +228,46 @@ TEST(QuestLaunchJourney, AnIncompleteSquadCannotBeLaunched)
     tapLaunch(game);
     game.waitFor("Not enough units");
     game.wait(3);
+    EXPECT_EQ(game.server().requestCount(kAttempt), 0);
+}
+
+TEST(QuestLaunchJourney, ALateRefusalOfTheSquadDoesNotBreakIntoTheLaunch)
+{
+    Journey game;
+    startAtSquads(game);
+    game.server().holdAnswers("mydata/deck");
+    game.server().refuseNext("mydata/deck", "No such squad.");
+    game.goToBackground();
+    game.comeToForeground();
+    game.waitUntil("the report of the squad", [&] { return game.server().heldAnswerCount() == 1; });
+
+    tapLaunch(game);
+    game.server().releaseAnswers();
+    game.wait(1);
+    EXPECT_FALSE(game.sees("No such squad."));
+    game.waitFor<Quest>();
+    EXPECT_EQ(game.server().requestCount(kAttempt), 1);
+}
+
+TEST(QuestLaunchJourney, TheSquadScreenChecksRoomAndThenEnergyAgain)
+{
+    Journey game;
+    startAtSquads(game);
+    const auto launchWith = [&](int maxUnit) {
+        ValueMap user = parseJson(game.serverUser().dump())->asMap();
+        user["max_unit"] = maxUnit;
+        user["stamina"] = kFirstStageCost - 1;
+        userManager().setUserData(user);
+        tapLaunch(game);
+        game.wait(1);
+    };
+
+    launchWith(1);
+    EXPECT_TRUE(game.sees(Util::LS("INVENTORY FULL")));
+    game.tap(Vec2(160, 20));
+    game.wait(1);
+    launchWith(50);
+    EXPECT_TRUE(game.sees("GET ENERGY"));
     EXPECT_EQ(game.server().requestCount(kAttempt), 0);
 }
 

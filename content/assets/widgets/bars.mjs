@@ -1,7 +1,9 @@
 // The progress bar's parts, and the pips that double as the scroll bar's thumb.
 import { INK, bar, darken, linear, mix, rect, stroke, toneOf } from '../../kit/index.mjs';
 
-const COLOURS = { red: 'red', green: 'green', blue: 'blue', orange: 'orange', purple: 'purple', yellow: 'light', grey: 'steel' };
+/** Dark enough for white figures to be read on it. */
+const SLATE = { light: '#9dbcec', main: '#5578b8', dark: '#28396a' };
+const COLOURS = { red: 'red', green: 'green', blue: 'blue', orange: 'orange', purple: 'purple', yellow: 'light', grey: SLATE };
 
 // A bar reads as full early by a quarter of its frame's width at each end, so the frame is narrow.
 const [WIDTH, HEIGHT] = [9, 12];

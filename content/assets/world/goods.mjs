@@ -1,6 +1,6 @@
 // Things to own: morph materials, pods, Prism packages and offers; also the emblems of skills and events.
 import {
-  INK, circle, darken, ellipse, group, halo, icon, linear, neon, orb, path, polygon, radial, rays, regularPoints, sparkle, stroke, title, toneOf,
+  INK, circle, darken, ellipse, group, halo, icon, linear, neon, orb, path, polygon, radial, rays, rect, regularPoints, sparkle, stroke, title, toneOf,
 } from '../../kit/index.mjs';
 import { picturesOfKind } from './data.mjs';
 
@@ -29,6 +29,16 @@ function emblem(size, shape, tone) {
     polygon(plate, { ...stroke(INK, size * 0.075), fill: radial([darken(main, 0.4), darken(dark, 0.5)]) }),
     polygon(plate, stroke(linear([light, main]), size * 0.035)),
     icon(shape, middle, middle, size * 0.58, { tone }),
+  ];
+}
+
+/** An emblem whose light spreads leftwards over the event's panel, and stays within the panel's face. */
+function eventCrest(shape, tone) {
+  const { light } = toneOf(tone);
+  return [
+    group({ clip: rect(0, 6, 170, 60, '#000') }, halo(135, 36, 100, tone, 0.45), rays(135, 36, 135, light, { count: 22, opacity: 0.5 })),
+    group({ x: 104, y: 5 }, emblem(62, shape, tone)),
+    sparkle(92, 52, 6, tone), sparkle(72, 22, 3.5, tone),
   ];
 }
 
@@ -63,5 +73,5 @@ export default function (root) {
     shop.picture(picture, 150, 150, group({ x: 15 }, treasure(120, shape, tone, { shining: true })), title(words, 75, 128, 22, { tone: 'gold' }));
   }
   for (const { picture, shape, tone } of picturesOfKind('skill', 'cyan')) root.in('iphonehd/common/icons').picture(picture, 24, 24, emblem(24, shape, tone));
-  for (const { picture, shape, tone } of picturesOfKind('event')) root.in('iphonehd/quest/event').picture(picture, 70, 70, emblem(70, shape, tone));
+  for (const { picture, shape, tone } of picturesOfKind('event')) root.in('iphonehd/quest/event').picture(picture, 170, 70, eventCrest(shape, tone));
 }

@@ -13,6 +13,7 @@ using namespace eng;
 namespace {
 
 constexpr float kFadeSeconds = 0.1f;
+constexpr int kFadeTag = 1;
 /// In button heights.
 constexpr float kDragDistance = 0.2f;
 constexpr float kGreyAgainDelay = 0.5f;
@@ -57,12 +58,16 @@ void ButtonBase::setActive(bool active)
 
 void ButtonBase::fadeOut()
 {
-    normal_->runAction(act::fadeOut(kFadeSeconds));
+    // Hidden as well, or a screen that slides in would fade it back into view.
+    normal_->stopActionByTag(kFadeTag);
+    normal_->runAction(act::sequence(act::fadeOut(kFadeSeconds), act::hide()), kFadeTag);
 }
 
 void ButtonBase::fadeIn()
 {
-    normal_->runAction(act::fadeIn(kFadeSeconds));
+    normal_->stopActionByTag(kFadeTag);
+    normal_->setVisible(true);
+    normal_->runAction(act::fadeIn(kFadeSeconds), kFadeTag);
 }
 
 void ButtonBase::setContentSize(Size size)

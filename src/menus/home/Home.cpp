@@ -67,6 +67,8 @@ bool Home::init()
     if (!MenuScene::init())
         return false;
     checkTutorialStatus();
+    // The guidance blocks the screen itself, for longer.
+    blockOnFirstEnter = !inMissionTutorial_;
     addBackgroundImage("bg.png");
     setupNews();
     setupContent();

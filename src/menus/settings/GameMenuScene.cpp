@@ -53,7 +53,6 @@ bool GameMenuScene::init()
         return false;
     createContactUsPopup();
     audioPopup_ = AudioSettingsPopup::create();
-    audioPopup_->setOnClose([this] { showBacking(false); });
     addChild(audioPopup_, kPopupZ);
 
     addRow(Util::LS("SHOP"), [this] { openShop(); });
@@ -66,14 +65,10 @@ bool GameMenuScene::init()
 
 void GameMenuScene::createContactUsPopup()
 {
-    Dialog* copied = createCopiedDialog();
-    addChild(copied, kCopiedDialogZ);
+    copiedDialog_ = createCopiedDialog();
+    addChild(copiedDialog_, kCopiedDialogZ);
 
-    contactPopup_ = ContactPopup::create([copied] { copied->open(); });
-    contactPopup_->setOnClose([this, copied] {
-        showBacking(false);
-        copied->close();
-    });
+    contactPopup_ = ContactPopup::create([this] { copiedDialog_->open(); });
     addChild(contactPopup_, kPopupZ);
 }
 
@@ -89,8 +84,8 @@ void GameMenuScene::onStoreReady(const Status& status)
 {
     if (status.ok()) {
         showLoading(false);
-        cleanUpScene();
-        after(kSlideTime, replaceWithShop);
+        cleanUpEventListeners();
+        slideOutThen(replaceWithShop);
     } else if (status.code == Status::Failed) {
         // What Prism buys is still on sale without the store.
         showLoading(false, false, true);
@@ -103,8 +98,7 @@ void GameMenuScene::onStoreReady(const Status& status)
 void GameMenuScene::openOnMenu(Popup* popup)
 {
     playSound(Sfx::ButtonPositive);
-    showBacking(true);
-    popup->open();
+    openPopup(popup, [this] { copiedDialog_->close(); });
 }
 
 void GameMenuScene::goTo(SceneFactory createScene)

@@ -17,5 +17,6 @@ private:
     void goTo(SceneFactory createScene);
 
     eng::Ref<Popup> contactPopup_;
+    eng::Ref<Popup> copiedDialog_;
     eng::Ref<Popup> audioPopup_;
 };

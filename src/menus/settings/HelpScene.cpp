@@ -22,7 +22,6 @@ bool HelpScene::init()
     if (!ButtonListScene::init(Util::LS("HELP TOPICS"), /*withBackButton=*/true))
         return false;
     topicPopup_ = HelpContentPopup::create();
-    topicPopup_->setOnClose([this] { showBacking(false); });
     addChild(topicPopup_, kPopupZ);
 
     const std::vector<HelpContent>& topics = helpManager().contents;
@@ -35,6 +34,5 @@ void HelpScene::openTopic(int index)
 {
     topicPopup_->setupPopup(index);
     playSound(Sfx::ButtonPositive);
-    showBacking(true);
-    topicPopup_->open();
+    openPopup(topicPopup_);
 }

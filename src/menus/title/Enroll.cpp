@@ -150,11 +150,11 @@ void Enroll::createAccount()
     const UserData user = userManager().getUserData();
 
     Util::log("Creating an account with the name: " + name, false);
+    const auto onAnswer = [this](const ManagerRequest::Data<Value>& answer) {
+        onAccountAnswer(answer.value, answer.status);
+    };
     showLoading(true);
-    userManager().createAccount(user.uuid, user.uupw, name, leaderUnitId_,
-                                whileAlive(this, [this](const ManagerRequest::Data<Value>& answer) {
-                                    onAccountAnswer(answer.value, answer.status);
-                                }));
+    userManager().createAccount(user.uuid, user.uupw, name, leaderUnitId_, whileAlive(this, onAnswer));
 }
 
 void Enroll::onAccountAnswer(const Value& answer, const ManagerRequest::Status& status)

@@ -11,13 +11,11 @@ QuestSquadCarousel* QuestSquadCarousel::create(int stageId, const QuestAllyData&
     return make<QuestSquadCarousel>(stageId, ally, mode);
 }
 
-QuestSquadCarousel::QuestSquadCarousel(int stageId, QuestAllyData ally, QuestMode mode)
-    : stageId_(stageId), ally_(std::move(ally)), mode_(mode)
+bool QuestSquadCarousel::init(int stageId, const QuestAllyData& ally, QuestMode mode)
 {
-}
-
-bool QuestSquadCarousel::init()
-{
+    stageId_ = stageId;
+    ally_ = ally;
+    mode_ = mode;
     if (!SquadCarousel::init())
         return false;
     Util::log(format("----------- quest_squad_carousel_mode: mode: %d", static_cast<int>(mode_)), false);

@@ -8,14 +8,13 @@
 class QuestSquadCarousel : public SquadCarousel {
 public:
     static QuestSquadCarousel* create(int stageId, const QuestAllyData& ally, QuestMode mode);
-    QuestSquadCarousel(int stageId, QuestAllyData ally, QuestMode mode);
-    bool init() override;
+    bool init(int stageId, const QuestAllyData& ally, QuestMode mode);
 
 protected:
     eng::Node* createCurrentNode(int index) override;
 
 private:
-    int stageId_;
+    int stageId_ = 0;
     QuestAllyData ally_;
-    QuestMode mode_;
+    QuestMode mode_ = QuestMode::Solo;
 };

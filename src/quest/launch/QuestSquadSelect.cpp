@@ -142,11 +142,12 @@ void QuestSquadSelect::updateMissionButton()
 
 void QuestSquadSelect::updateUserSquadInUse()
 {
-    userManager().postSquadOrderInUse(carousel_->getIndex(),
-                                      whileAlive(this, [this](const ManagerRequest::Status& status) {
-                                          if (!status.ok())
-                                              showPopup(Util::LS("Error"), status.message);
-                                      }));
+    const auto onAnswer = [this](const ManagerRequest::Status& status) {
+        // A launch has its units already, and a popup would hand the faded screen back to the player's taps.
+        if (!status.ok() && !launching_)
+            showPopup(Util::LS("Error"), status.message);
+    };
+    userManager().postSquadOrderInUse(carousel_->getIndex(), whileAlive(this, onAnswer));
 }
 
 std::vector<UserUnit> QuestSquadSelect::getMissionSquad() const

@@ -73,6 +73,6 @@ private:
     eng::Ref<QuestLaunchAnimation> launchAnimation_;
     eng::Ref<Popup> energyPopup_;
     bool inMissionTutorial_ = false;
-    /// From the start of the transition until the elements come back; a refresh would bring the squad back into view.
+    /// From the tap that launches until the elements come back; a refresh would bring the squad back into view.
     bool launching_ = false;
 };

@@ -50,10 +50,11 @@ bool QuestSquadSelect::hasRoomAndEnergy()
 
 void QuestSquadSelect::playLaunchThen(Callback launch)
 {
+    launching_ = true;
     blockEvent(true);
     cleanUpScene();
     after(kTransitionDelay, [this, launch = std::move(launch)] {
-        launching_ = true;
+        // The block that follows a popup may have run out meanwhile, and taken this one with it.
         blockEvent(true);
         launchAnimation_->playAnimation(launch);
     });

@@ -203,14 +203,13 @@ void QuestEventSelect::fadePopElements()
 
 void QuestEventSelect::showUnlockMissionPopup()
 {
-    if (auto* existing = getChildByName<Popup>("unlockPopup")) {
+    auto* popup = getChildByName<Popup>("unlockPopup");
+    if (popup) {
         Util::log("[QuestEventSelect] use an existing unlock popup...");
-        showBacking(true);
-        existing->open();
-        return;
+    } else {
+        popup = UnlockMissionPopup::create([this](EventType type) { unlockEvents(type); });
+        popup->setName("unlockPopup");
     }
-    auto* popup = UnlockMissionPopup::create([this](EventType type) { unlockEvents(type); });
-    popup->setName("unlockPopup");
     openPopup(popup, {}, kUnlockPopupZ);
 }
 
@@ -219,14 +218,15 @@ void QuestEventSelect::unlockEvents(EventType type)
     if (userManager().getUserData().walletPoint < questManager().getQuestUnlockPrice())
         return showPopup("NOT ENOUGH PRISMS", "Not enough prisms.");
 
+    const auto onAnswer = [this](const ManagerRequest::Data<Value>& answer) {
+        if (!answer.status.ok()) {
+            showLoading(false, false, true);
+            return showPopup(Util::LS("Error"), answer.status.message);
+        }
+        refreshScene();
+        reloadList();
+        showLoading(false);
+    };
     showLoading(true);
-    questManager().postQuestUnlockEvent(type, whileAlive(this, [this](const ManagerRequest::Data<Value>& answer) {
-                                            if (!answer.status.ok()) {
-                                                showLoading(false, false, true);
-                                                return showPopup(Util::LS("Error"), answer.status.message);
-                                            }
-                                            refreshScene();
-                                            reloadList();
-                                            showLoading(false);
-                                        }));
+    questManager().postQuestUnlockEvent(type, whileAlive(this, onAnswer));
 }

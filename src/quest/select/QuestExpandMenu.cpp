@@ -31,10 +31,13 @@ QuestExpandMenu* QuestExpandMenu::create(const QuestMapData& map, QuestMode mode
     return make<QuestExpandMenu>(map, mode, std::move(onStageTap));
 }
 
-QuestExpandMenu::QuestExpandMenu(QuestMapData map, QuestMode mode, StageHandler onStageTap)
-    : map_(std::move(map)), event_(questManager().getActiveQuestEvent(map_.mapId)), mode_(mode),
-      onStageTap_(std::move(onStageTap))
+bool QuestExpandMenu::init(const QuestMapData& map, QuestMode mode, StageHandler onStageTap)
 {
+    map_ = map;
+    onStageTap_ = std::move(onStageTap);
+    event_ = questManager().getActiveQuestEvent(map.mapId);
+    mode_ = mode;
+    return ExpandMenu::init();
 }
 
 void QuestExpandMenu::setupButton()

@@ -14,7 +14,7 @@ public:
 
     /// `mode` is the screen's: a co-op map does not open in solo play.
     static QuestExpandMenu* create(const QuestMapData& map, QuestMode mode, StageHandler onStageTap);
-    QuestExpandMenu(QuestMapData map, QuestMode mode, StageHandler onStageTap);
+    bool init(const QuestMapData& map, QuestMode mode, StageHandler onStageTap);
 
     void toggleSubPanelTouchEnabled(bool enable);
 
@@ -30,7 +30,7 @@ private:
 
     QuestMapData map_;
     QuestEventData event_;
-    QuestMode mode_;
+    QuestMode mode_ = QuestMode::Solo;
     StageHandler onStageTap_;
     std::vector<eng::Ref<eng::Node>> stagePanels_;
 };

@@ -40,7 +40,6 @@ bool QuestListScene::init(QuestMode mode, RoomType roomType)
 void QuestListScene::setupInventoryMaxPopup()
 {
     inventoryPopup_ = InventoryMaxPopup::create();
-    inventoryPopup_->setOnClose([this] { showBacking(false); });
     add(inventoryPopup_.get(), Anchor::Middle, centred, kPopupZ);
 }
 

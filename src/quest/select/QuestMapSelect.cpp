@@ -25,7 +25,7 @@ constexpr int kMapPanelZ = 2;
 constexpr int kFooterPointerZ = 1800;
 /// The planet area is this much higher than the planets, so that the map panel hangs below them.
 constexpr float kPlanetAreaMargin = 50;
-/// The launch button is made once the planet has slid in.
+/// Long enough for the planet to slide in, after which the launch button is made.
 constexpr float kLaunchGuidanceDelay = 0.25f;
 constexpr float kLaunchPointerDelay = 0.1f;
 
