@@ -59,5 +59,4 @@ export default function (root) {
     }));
   });
   times(SPINNER_FRAMES, (frame) => root.in('iphonehd/common/animation/rotate_loader').picture(`rotate_loader_${frame + 1}.png`, 40.5, 40.5, spinner(frame)));
-  battle.particles('continue.plist', emitters.twinkle('purple', { box: [140, 30], rate: 20 }));
 }

@@ -1,7 +1,7 @@
 // The strip below the arena, with its reward tray, par chest and the lights around the active unit's icon.
 import {
   INK, art, circle, clip, cutPoints, delayed, fx, group, halo, hexGrid, icon, layer, linear, logo, neon, orb, panel, path, polygon, rect, sprites,
-  stroke, times, tones, tween, wave,
+  star, stroke, times, tones, tween, wave,
 } from '../../kit/index.mjs';
 
 const [WIDTH, HEIGHT] = [320, 176];
@@ -46,7 +46,7 @@ function iconFrame(tone, width) {
 /** The number stands on the chest's middle, so that part is a dark plate. */
 const chest = () => [
   halo(23, 23, 23, 'blue', 0.8), icon('chest', 23, 22, 42, { tone: 'blue' }),
-  circle(23, 23, 9.5, { ...stroke(tones.gold.main, 1.3), fill: INK, fillOpacity: 0.9 }),
+  circle(23, 23, 9.5, { ...stroke(tones.gold.main, 1.6), fill: linear([tones.blue.dark, INK]) }), star(23, 23, 6.5, { light: '#5f8fe0', main: '#3560b0', dark: '#1d3c72' }),
 ];
 
 const pod = () => [

@@ -1,6 +1,6 @@
 // The pictures of the battle's tutorial pages: small scenes on a patch of arena.
 import {
-  INK, button, circle, group, halo, hexGrid, icon, linear, neon, orb, panel, path, polygon, rays, rect, starPoints, stroke, text, tile,
+  INK, button, chevron, circle, group, halo, hexGrid, icon, linear, neon, orb, panel, path, polygon, rays, rect, starPoints, stroke, text, tile,
   title, tones,
 } from '../../kit/index.mjs';
 import { hand } from '../frame/movies.mjs';
@@ -38,6 +38,11 @@ const SCENES = {
     course('M30,96 L204,38'), hero(30, 96), pickUp(94, 74, 'medpack'), pickUp(150, 56, 'attackup'), pickUp(204, 38, 'time'),
   ],
   lancer: () => [foe(104, 72), foe(158, 54), aim('lancer', 34, 96, 71, 200), hit(104, 72, 10), hit(158, 54, 10), ball(34, 96, 'water', 'sea-dragon')],
+  lootchance: () => [
+    rays(172, 62, 76, 'gold', { opacity: 0.7 }), tile(52, { x: 20, y: 24, tone: 'fire' }, icon('salamander', 26, 26, 42, { tone: 'fire' })),
+    icon('chest', 32, 94, 18, { tone: 'gold' }), text('25', 56, 94, 15, { tone: 'green' }), chevron(92, 62, 16, { rotate: 90 }),
+    [130, 168, 206].map((x) => [panel(36, 48, { x: x - 18, y: 38, edge: 'gold', cut: 5 }), coin(x, 62, 11)]), title('LUCKY!', 168, 22, 19),
+  ],
   superpower: () => [
     rays(68, 62, 70, 'gold', { opacity: 0.9 }), tile(60, { x: 38, y: 32, tone: 'fire' }, icon('salamander', 30, 30, 48, { tone: 'fire' })),
     orb(44, 86, 11, 'red'), text('!', 44, 86, 16), halo(172, 52, 56, 'gold', 0.5), button(80, 30, { x: 132, y: 37, tone: 'gold' }),

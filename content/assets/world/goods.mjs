@@ -2,7 +2,7 @@
 import {
   INK, circle, darken, ellipse, group, halo, icon, linear, neon, orb, path, polygon, radial, rays, rect, regularPoints, sparkle, stroke, title, toneOf,
 } from '../../kit/index.mjs';
-import { picturesOfKind } from './data.mjs';
+import { picturesOfKind, worldFile } from './data.mjs';
 
 const MATERIAL_TONES = { 'morph2.png': 'bronze', 'morph3.png': 'cyan', 'morph6.png': 'pink' };
 const POD_LOOKS = {
@@ -62,7 +62,8 @@ function pod({ shell, lamp }) {
 export default function (root) {
   const [items, shop] = [root.in('iphonehd/item'), root.in('iphonehd/shop/icon')];
   for (const { picture, shape, tone } of picturesOfKind('material')) {
-    items.picture(picture, 44, 44, treasure(44, shape, MATERIAL_TONES[picture] ?? tone));
+    const size = worldFile('items').materials.find((material) => material.picture === picture).tier > 2 ? 44 : 30;
+    items.picture(picture, size, size, treasure(size, shape, MATERIAL_TONES[picture] ?? tone));
   }
   for (const [picture, look] of Object.entries(POD_LOOKS)) items.picture(picture, 60, 60, pod(look));
   picturesOfKind('package', 'purple').forEach(({ picture, shape, tone }, rank) => {

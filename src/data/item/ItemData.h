@@ -9,6 +9,10 @@ struct ItemData {
     std::string description;
     std::string img;
     int type = 0; ///< The tier, 1 to 4.
+
+    /// The upper two tiers have larger pictures.
+    bool isSmall() const { return type == 1 || type == 2; }
+    bool isLarge() const { return type == 3 || type == 4; }
 };
 
 /// How many of an item the player has.

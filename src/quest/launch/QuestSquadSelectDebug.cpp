@@ -2,6 +2,7 @@
 #include "data/quest/QuestManager.h"
 #include "data/unit/UnitManager.h"
 #include "data/user/UserManager.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "frame/Util.h"
@@ -84,6 +85,9 @@ void QuestSquadSelect::completeUnplayed(const QuestBattleData& battle)
     const auto onComplete = [this, squad](const ManagerRequest::Data<QuestCompleteRewardData>& answer) {
         if (!answer.status.ok())
             return failLaunch("Quest Complete", answer.status.message);
+        // The way back from the results goes by the mode played.
+        KeyValueStore::instance().setString(QuestManager::QUEST_CURRENT_MODE,
+                                            QuestManager::QUEST_CURRENT_MODE_QUEST_SOLO);
         const QuestCompleteRewardData& won = answer.value;
         director().replaceScene(QuestResult::createScene(stageId_, won.completeRewards, won.speedClearRewards,
                                                          won.lootUnits, won.initialCompleteRewards, won.allRewards,

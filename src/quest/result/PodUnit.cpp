@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "frame/SoundManager.h"
+#include "quest/result/Reveal.h"
 #include "units/UnitAcquireAnimation.h"
 #include "units/detail/UnitDetail.h"
 #include "units/widgets/UnitSprite.h"
@@ -18,26 +19,8 @@ constexpr Size kEmptySize{50, 50};
 constexpr float kPictureScale = 0.8f;
 constexpr float kShownIconScale = 0.78f;
 constexpr float kShineScale = 0.6f;
-constexpr float kInstant = 0.01f;
 /// The pause before whatever follows the reveal, or a long press.
 constexpr float kBeat = 0.3f;
-
-/// A hidden picture in the middle of the holder; an empty node stands in for a missing one.
-Node* addHidden(Node* holder, Node* picture, float scale)
-{
-    Node* node = holder->add(picture ? picture : Node::create(), Anchor::Middle, centred);
-    node->setScale(scale);
-    node->setVisible(false);
-    return node;
-}
-
-Action callIfSet(const PodUnit::Callback& callback)
-{
-    return act::call([callback] {
-        if (callback)
-            callback();
-    });
-}
 
 } // namespace
 
@@ -71,17 +54,20 @@ void PodUnit::setupIcon()
     icon_ = UnitManager::getUnitSprite(unitId_);
     icon_->setOnTouch({});
     icon_->setOnLongPressed({});
-    setContentSize(addHidden(this, icon_, kPictureScale)->getBoundingBox().size);
+    addHiddenPicture(this, icon_)->setScale(kPictureScale);
+    setContentSize(icon_->getBoundingBox().size);
 }
 
 void PodUnit::setupPod()
 {
-    pod_ = addHidden(this, unitManager().getUnitPodImg(unitId_), kPictureScale);
+    pod_ = addHiddenPicture(this, unitManager().getUnitPodImg(unitId_));
+    pod_->setScale(kPictureScale);
 }
 
 void PodUnit::setupEffect()
 {
-    shine_ = addHidden(this, Sprite::create("shine.png"), kShineScale);
+    shine_ = addHiddenPicture(this, Sprite::create("shine.png"));
+    shine_->setScale(kShineScale);
 }
 
 void PodUnit::setupTouchEvents()
@@ -137,6 +123,7 @@ void PodUnit::playAnimation(const Callback& onDone)
     if (isNew_) {
         completeAnimation();
         director().pushScene(UnitAcquireAnimation::createScene(unitId_));
+        // Actions wait while their scene is covered, so the callback follows the presentation.
         return runAction(act::sequence(act::delay(kBeat), callIfSet(onDone)));
     }
     playSound(Sfx::PodOpen);
@@ -145,21 +132,22 @@ void PodUnit::playAnimation(const Callback& onDone)
 
 void PodUnit::setupShowPodAnimation(const Callback& next)
 {
-    pod_->runAction(act::sequence(act::scaleBy(kInstant, 0.2f), act::show(), act::scaleBy(0.2f, 6),
-                                  act::scaleBy(0.1f, 0.8f), callIfSet(next)));
+    // A skip may come between the start and the showing; the pod must not then cover the icon.
+    const Action appear = act::call([this] { pod_->setVisible(!complete_); });
+    pod_->runAction(act::sequence(popIn(appear), callIfSet(next)));
 }
 
 void PodUnit::setupPodAnimation(const Callback& next)
 {
     const Action crouch = act::spawn(act::scaleBy(0.3f, 1.1f, 0.9f), act::moveBy(0.3f, {0, -10}));
     const Action spring = act::spawn(act::scaleBy(0.05f, 0.9f, 1.1f), act::moveBy(0.05f, {0, 10}));
-    pod_->runAction(act::sequence(act::delay(0.1f), crouch, spring, act::call(next), act::fadeOut(0.2f), act::hide()));
+    pod_->runAction(act::sequence(act::delay(0.1f), crouch, spring, act::call(next), fadeAndHide(0.2f)));
 }
 
 void PodUnit::setupEffectAnimation(const Callback& next)
 {
     shine_->runAction(act::sequence(act::scaleBy(kInstant, 0.5f), act::show(), act::scaleBy(0.1f, 8), act::call(next),
-                                    act::fadeOut(0.2f), act::hide()));
+                                    fadeAndHide(0.2f)));
 }
 
 void PodUnit::setupIconAnimation(const Callback& next)
