@@ -5,6 +5,7 @@
 #include "menus/home/Home.h"
 #include "menus/home/LoginRewardPopup.h"
 #include "menus/settings/GameMenuScene.h"
+#include "menus/social/friends/Friend.h"
 #include "menus/title/Maintenance.h"
 #include "menus/title/Start.h"
 #include "shop/Shop.h"
@@ -19,6 +20,7 @@ void wireRoutes()
     table.title = &Start::createScene;
     table.maintenance = &Maintenance::createScene;
     table.home = &Home::createScene;
+    table.friends = &Friend::createScene;
     table.menu = &GameMenuScene::createScene;
     table.showLoginReward = &LoginRewardPopup::showOn;
     table.gacha = &Gacha::createScene;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/EditBox.h"
 #include "frame/Util.h"
+#include "frame/widgets/TextField.h"
 #include "frame/widgets/Widgets.h"
 
 using namespace eng;
@@ -32,13 +33,10 @@ bool PasscodePopup::init()
     const float middle = getContentSize().width / 2;
 
     auto* title = add(plainLabel(Util::LS("ENTER PASSCODE"), 14), Anchor::TopMiddle, at(0.5f, 1) - Vec2(0, kMargin));
-    box_ = add(EditBox::create({80, 20}, NineSlice::create("white.png"),
-                               GameLabel::fonts[static_cast<std::size_t>(FontType::Bold)]),
+    box_ = add(whiteTextField({80, 20}, Util::LS("passcode")),
                Anchor::TopMiddle, {middle, bottomOf(title) - 10});
     if (!box_)
         return false;
-    box_->setTextColor(Colors::Black);
-    box_->setPlaceholder(Util::LS("passcode"));
     box_->setMaxLength(kPasscodeLength);
     box_->setMode(EditBox::Mode::AllCapitals);
     box_->onReturn = [this] { submit(); };

@@ -4,6 +4,13 @@
 
 /// One delivery in the gift box: a reward, a message or both.
 struct GiftItem {
+    static constexpr int STATUS_NEW = 1;
+    static constexpr int STATUS_CLAIMED = 3;
+
+    /// Never opened.
+    bool isNew() const { return deliveryStatus == STATUS_NEW; }
+    bool isClaimed() const { return deliveryStatus == STATUS_CLAIMED; }
+
     int id = 0;
     int uid = -1;
     int deliveryId = -1;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr Size kSize{320, 440};
 constexpr int kLoginRewardZ = 2500;
-constexpr int kCumulativeLoginTrigger = 401;
 constexpr int kArrowZ = 2;
 constexpr float kArrowScale = 0.9f;
 
@@ -34,7 +33,7 @@ GameLabel* bodyText(const std::string& text)
 std::optional<GoalData> nextLoginGoal(int days)
 {
     for (const GoalData& goal : goalManager().getActiveGoals(false))
-        if (goal.triggerId == kCumulativeLoginTrigger && !goal.target.empty() && goal.target.front() >= days)
+        if (goal.trigger() == GoalTrigger::Login && !goal.target.empty() && goal.target.front() >= days)
             return goal;
     return std::nullopt;
 }

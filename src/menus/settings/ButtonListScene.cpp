@@ -1,16 +1,11 @@
 #include "menus/settings/ButtonListScene.h"
 
 #include "engine/input/Listener.h"
+#include "frame/SoundManager.h"
 #include "frame/widgets/FluidLayer.h"
 #include "frame/widgets/Widgets.h"
 
 using namespace eng;
-
-namespace {
-
-constexpr Size kRowSize{270, 48};
-
-} // namespace
 
 bool ButtonListScene::init(const std::string& title, bool withBackButton)
 {
@@ -29,8 +24,8 @@ void ButtonListScene::addRow(std::string label, Callback action)
 Node* ButtonListScene::cellForIndex(int index)
 {
     const Entry& entry = entries_.at(index);
-    Node* row = Node::create(kRowSize);
-    Button* button = row->add(textButton(ButtonType::Panel, entry.label, kRowSize), Anchor::BottomLeft, {0, 0});
+    Node* row = Node::create(rowSize());
+    Button* button = row->add(textButton(ButtonType::Panel, entry.label, rowSize()), Anchor::BottomLeft, {0, 0});
     // The list must hear the touch too, or it could not be scrolled by its rows.
     button->getListener()->swallows = false;
     onTap(button, entry.action);
@@ -42,4 +37,11 @@ void ButtonListScene::fadeOutElements()
     const float width = getContentSize().width;
     runFadeOutAction(subHeader, {width + 2, 0}, kSlideTime);
     runFadeOutAction(fluidLayer, {-width / 2, 0}, kSlideTime);
+}
+
+void ButtonListScene::goTo(SceneFactory createScene)
+{
+    cleanUpEventListeners();
+    playSound(Sfx::ButtonPositive);
+    slideOutAndPush(std::move(createScene));
 }

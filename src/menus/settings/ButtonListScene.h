@@ -13,15 +13,18 @@ public:
     void fadeOutElements() override;
 
 protected:
-    void addRow(std::string label, Callback action);
-    int numberOfRows() override { return static_cast<int>(entries_.size()); }
-    eng::Node* cellForIndex(int index) override;
-
-private:
     struct Entry {
         std::string label;
         Callback action;
     };
+
+    void addRow(std::string label, Callback action);
+    virtual eng::Size rowSize() const { return {270, 48}; }
+    int numberOfRows() override { return static_cast<int>(entries_.size()); }
+    eng::Node* cellForIndex(int index) override;
+
+    /// A row's action that opens another screen over this one.
+    void goTo(SceneFactory createScene);
 
     std::vector<Entry> entries_;
 };

@@ -6,6 +6,9 @@
 #include "frame/Util.h"
 #include "frame/popups/Dialog.h"
 #include "frame/widgets/Widgets.h"
+#include "menus/debug/Debug.h"
+#include "menus/debug/SocketTest.h"
+#include "platform/Settings.h"
 #include "menus/settings/AudioSettingsPopup.h"
 #include "menus/settings/ContactPopup.h"
 #include "menus/settings/HelpScene.h"
@@ -60,6 +63,10 @@ bool GameMenuScene::init()
     addRow(Util::LS("AUDIO SETTINGS"), [this] { openOnMenu(audioPopup_); });
     addRow(Util::LS("NOTIFICATIONS"), [this] { goTo(&NotificationSettingScene::createScene); });
     addRow(Util::LS("HELP"), [this] { goTo(&HelpScene::createScene); });
+    if (platform::Settings::current().debug) {
+        addRow(Util::LS("Debug"), [this] { goTo(&Debug::createScene); });
+        addRow(Util::LS("Socket test"), [this] { goTo(&SocketTest::createScene); });
+    }
     return true;
 }
 
@@ -99,11 +106,4 @@ void GameMenuScene::openOnMenu(Popup* popup)
 {
     playSound(Sfx::ButtonPositive);
     openPopup(popup, [this] { copiedDialog_->close(); });
-}
-
-void GameMenuScene::goTo(SceneFactory createScene)
-{
-    cleanUpEventListeners();
-    playSound(Sfx::ButtonPositive);
-    slideOutAndPush(std::move(createScene));
 }

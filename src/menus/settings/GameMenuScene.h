@@ -14,7 +14,6 @@ private:
     void openShop();
     void onStoreReady(const ManagerRequest::Status& status);
     void openOnMenu(Popup* popup);
-    void goTo(SceneFactory createScene);
 
     eng::Ref<Popup> contactPopup_;
     eng::Ref<Popup> copiedDialog_;

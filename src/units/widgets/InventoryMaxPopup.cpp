@@ -2,12 +2,12 @@
 
 #include "data/unit/UnitManager.h"
 #include "data/user/UserManager.h"
-#include "engine/input/Listener.h"
 #include "engine/scene/Director.h"
 #include "frame/BaseScene.h"
 #include "frame/Routes.h"
 #include "frame/Text.h"
 #include "frame/Util.h"
+#include "frame/popups/Prompts.h"
 #include "frame/widgets/Widgets.h"
 #include "units/list/Disposal.h"
 
@@ -79,13 +79,6 @@ bool InventoryMaxPopup::openIfFull(BaseScene* screen)
     if (!inventoryExceedsMax())
         return false;
     screen->openPopup(this);
-
-    // The backing may outlast this opening, and be used again under another popup.
-    Node* surroundings = screen->getBacking()->add(Node::create(), Anchor::BottomLeft, {0, 0});
-    surroundings->listenToTouches(false)->onBegan = [popup = Weak<Popup>(this)](const Touch& touch) {
-        if (popup && !popup->hitTest(touch.location))
-            popup->close();
-        return false;
-    };
+    closeOnTouchOutside(screen, this);
     return true;
 }
