@@ -1,6 +1,7 @@
 #include "data/coop/RoomMessages.h"
 #include "data/goal/GoalManager.h"
 #include "data/item/ItemManager.h"
+#include "data/quest/QuestManager.h"
 #include "data/unit/UnitManager.h"
 #include "data/user/UserManager.h"
 #include "engine/core/Files.h"
@@ -118,7 +119,6 @@ TEST(DebugJourney, TheRowsChangeTheAccount)
     openFromMenu(game, "Debug");
     game.screenshot("debug-rows");
     const UserData before = profile();
-    const auto clearedStages = [&] { return game.server().playerData(game.uid())["user_quest"]["quest"].size(); };
 
     runRow(game, "Add friend point 5000", "Got gacha point");
     EXPECT_EQ(profile().gachaPoint, before.gachaPoint + 5000);
@@ -129,11 +129,11 @@ TEST(DebugJourney, TheRowsChangeTheAccount)
     EXPECT_EQ(profile().stamina, 0);
     runRow(game, "Full Stamina", "Got full stamina");
     EXPECT_EQ(profile().stamina, before.staminaMax);
-    runRow(game, "Reset user_quest", "0 quest completed");
-    EXPECT_EQ(clearedStages(), 0u);
     runRow(game, "Complete all quests", "All quest completed");
-    EXPECT_GT(clearedStages(), 0u);
+    EXPECT_TRUE(questManager().isStageCleared(101));
     EXPECT_GT(goalManager().getCompletedGoalRewardCount(), 0);
+    runRow(game, "Reset user_quest", "0 quest completed");
+    EXPECT_FALSE(questManager().isStageCleared(101));
     runRow(game, "Add credit 100,000", "Got some credit");
     EXPECT_EQ(profile().credit, before.credit + 100000);
     runRow(game, "Super power fever", "Enjoy Super Powers!!");

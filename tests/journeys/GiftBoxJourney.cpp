@@ -82,10 +82,8 @@ TEST(GiftBoxJourney, OnlyNewGiftsThatWereOpenedAreReportedAsSeenAndALockedOneSta
 {
     Journey game;
     game.signUp();
-    const server::Json gifts = game.server().playerData(game.uid())["delivery"];
-    const int kit = gifts[0]["id"].asInt();
-    const int welcome = gifts[1]["id"].asInt();
-    game.server().edit(game.uid(), [&](const auto& ctx) {
+    game.server().edit(game.uid(), [](const server::Context& ctx) {
+        const int kit = ctx.db.value("SELECT id FROM gifts WHERE uid = ? AND title = ?", {ctx.uid, kKit}).asInt();
         server::claimGift(ctx, kit);
         server::lockGift(ctx, kit, true);
     });
@@ -106,7 +104,8 @@ TEST(GiftBoxJourney, OnlyNewGiftsThatWereOpenedAreReportedAsSeenAndALockedOneSta
     }
     game.pressBack();
     arriveAt(game, Screen::Home);
-    EXPECT_EQ(game.server().lastParams("delivery/seen").text("gift_item_id"), std::to_string(welcome));
+    const GiftItem welcome = giftboxManager().getGiftboxItems().front();
+    EXPECT_EQ(game.server().lastParams("delivery/seen").text("gift_item_id"), std::to_string(welcome.id));
 
     game.tap("giftsButton");
     arriveAt(game, Screen::GiftBox);

@@ -106,12 +106,12 @@ TEST(GoalsJourney, AnOpenGoalLeadsToWhereItIsAchieved)
         std::vector<Screen> screens;
     };
     const Way ways[] = {
-        {101, "101", "SINGLE", {Screen::QuestStageSelect, Screen::QuestMapSelect}},
-        {101, "", "SINGLE", {Screen::QuestMapSelect}},
-        {102, "5", "SINGLE", {Screen::QuestEventSelect, Screen::QuestMapSelect}},
-        {103, "1", "CO-OP", {Screen::QuestMapSelect}},
-        {104, "1100", "CO-OP", {Screen::QuestStageSelect, Screen::QuestMapSelect}},
-        {104, "", "CO-OP", {Screen::QuestMapSelect}},
+        {101, "101", "SINGLE", {Screen::QuestStageSelect, Screen::Quest}},
+        {101, "", "SINGLE", {Screen::Quest}},
+        {102, "5", "SINGLE", {Screen::QuestEventSelect, Screen::Quest}},
+        {103, "1", "CO-OP", {Screen::Quest}},
+        {104, "1100", "CO-OP", {Screen::QuestStageSelect, Screen::Quest}},
+        {104, "", "CO-OP", {Screen::Quest}},
         {201, "1", "WARP", {Screen::Gacha}},
         {202, "1", "ENHANCE", {Screen::Enhancement}},
         {302, "1", "FRIENDS", {Screen::Friend}},
