@@ -33,8 +33,7 @@ bool PasscodePopup::init()
     const float middle = getContentSize().width / 2;
 
     auto* title = add(plainLabel(Util::LS("ENTER PASSCODE"), 14), Anchor::TopMiddle, at(0.5f, 1) - Vec2(0, kMargin));
-    box_ = add(whiteTextField({80, 20}, Util::LS("passcode")),
-               Anchor::TopMiddle, {middle, bottomOf(title) - 10});
+    box_ = add(whiteTextField({80, 20}, Util::LS("passcode")), Anchor::TopMiddle, {middle, bottomOf(title) - 10});
     if (!box_)
         return false;
     box_->setMaxLength(kPasscodeLength);

@@ -169,9 +169,9 @@ TEST(DebugJourney, AFailedRequestLeavesTheScreenUsable)
 {
     Journey game({.debug = true});
     openFromMenu(game, "Debug");
-    for (const auto& [row, path] : {std::pair("0 Stamina", "debug/stamina"),
-                                    std::pair("Reset user_quest", "debug/delete_user_quest"),
-                                    std::pair("Complete all quests", "debug/complete_all_quest")}) {
+    for (const auto& [row, path] :
+         {std::pair("0 Stamina", "debug/stamina"), std::pair("Reset user_quest", "debug/delete_user_quest"),
+          std::pair("Complete all quests", "debug/complete_all_quest")}) {
         game.server().refuseNext(path, "Not now.");
         tapRow(game, row);
         game.wait(0.6f);

@@ -118,8 +118,9 @@ TEST(GiftBoxJourney, AGiftsAgeIsToldInItsLargestUnit)
 {
     Journey game({.language = "en"});
     game.startAt();
-    const std::pair<int, const char*> ages[] = {{-5, "NOW"},      {59, "NOW"},        {60, "1m ago"},   {3599, "59m ago"},
-                                                {3600, "1h ago"}, {86399, "23h ago"}, {86400, "1d ago"}};
+    const std::pair<int, const char*> ages[] = {{-5, "NOW"},       {59, "NOW"},      {60, "1m ago"},
+                                                {3599, "59m ago"}, {3600, "1h ago"}, {86399, "23h ago"},
+                                                {86400, "1d ago"}};
     for (const auto& [seconds, text] : ages) {
         const std::time_t created = Clock::now() - seconds;
         EXPECT_EQ(GiftBox::getLapseTimeStr(Util::getCurrentTime(std::gmtime(&created))), text);

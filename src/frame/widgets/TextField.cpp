@@ -8,8 +8,8 @@ using namespace eng;
 
 EditBox* whiteTextField(Size size, const std::string& placeholder)
 {
-    auto* box =
-        EditBox::create(size, NineSlice::create("white.png"), GameLabel::fonts[static_cast<std::size_t>(FontType::Bold)]);
+    auto* box = EditBox::create(size, NineSlice::create("white.png"),
+                                GameLabel::fonts[static_cast<std::size_t>(FontType::Bold)]);
     if (box) {
         box->setTextColor(Colors::Black);
         box->setPlaceholder(placeholder);

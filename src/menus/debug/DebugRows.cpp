@@ -79,20 +79,40 @@ void Debug::addRequestRow(const std::string& label, const Request& request)
 
 void Debug::addBalanceRows()
 {
-    addRequestRow("Add friend point 5000", {"debug/gacha_point", {{"gacha_point", "5000"}}, resyncUser, "Gacha Point",
-                                            "Got gacha point", "Cannot debug add gacha_point: %s"});
+    addRequestRow("Add friend point 5000", {"debug/gacha_point",
+                                            {{"gacha_point", "5000"}},
+                                            resyncUser,
+                                            "Gacha Point",
+                                            "Got gacha point",
+                                            "Cannot debug add gacha_point: %s"});
     addRow("0 Prism", [this] {
         const std::string debit = std::to_string(-userManager().getUserData().walletPoint);
-        post({"debug/wallet_point", {{"wallet_point", debit}}, resyncUser, "Prism", "0 Prism",
+        post({"debug/wallet_point",
+              {{"wallet_point", debit}},
+              resyncUser,
+              "Prism",
+              "0 Prism",
               "Cannot debug 0 wallet_point: %s"});
     });
-    addRequestRow("Add prism 500", {"debug/wallet_point", {{"wallet_point", "500"}}, resyncUser, "Prism", "Got Prism",
+    addRequestRow("Add prism 500", {"debug/wallet_point",
+                                    {{"wallet_point", "500"}},
+                                    resyncUser,
+                                    "Prism",
+                                    "Got Prism",
                                     "Cannot debug add wallet_point: %s"});
-    addRequestRow("0 Stamina", {"debug/stamina", {{"stamina", "0"}}, resyncUser, "Zero Stamina", "No more stamina",
+    addRequestRow("0 Stamina", {"debug/stamina",
+                                {{"stamina", "0"}},
+                                resyncUser,
+                                "Zero Stamina",
+                                "No more stamina",
                                 "Cannot debug set stamina: %s"});
     addRow("Full Stamina", [this] {
         const std::string full = std::to_string(userManager().getUserData().staminaMax);
-        post({"debug/stamina", {{"stamina", full}}, resyncUser, "Stamina", "Got full stamina",
+        post({"debug/stamina",
+              {{"stamina", full}},
+              resyncUser,
+              "Stamina",
+              "Got full stamina",
               "Cannot debug set stamina: %s"});
     });
 }
@@ -113,17 +133,23 @@ void Debug::addQuestRows()
 
 void Debug::addAccountRows()
 {
-    addRequestRow("Add credit " + Util::getStringWithComma(kCredits),
-                  {"debug/credit", {{"credit", std::to_string(kCredits)}}, resyncUser, "Credit", "Got some credit",
-                   "Cannot debug supply credit: %s"});
+    addRequestRow("Add credit " + Util::getStringWithComma(kCredits), {"debug/credit",
+                                                                       {{"credit", std::to_string(kCredits)}},
+                                                                       resyncUser,
+                                                                       "Credit",
+                                                                       "Got some credit",
+                                                                       "Cannot debug supply credit: %s"});
     addRow("Go to Start screen(Refresh)", goToTitle);
     addRow("Super power fever", [this] {
         unitManager().zeroTurns();
         showPopup("Fever!", "Enjoy Super Powers!!");
     });
-    addRequestRow("Remove none deck units",
-                  {"debug/delete_user_unit", {}, loadUnits, "User Unit Update",
-                   "All none deck units, unit_collection removed", "Cannot debug remove user_unit"});
+    addRequestRow("Remove none deck units", {"debug/delete_user_unit",
+                                             {},
+                                             loadUnits,
+                                             "User Unit Update",
+                                             "All none deck units, unit_collection removed",
+                                             "Cannot debug remove user_unit"});
     addRow("Delete current user", [this] {
         userManager().clearAuthProperties();
         showPopup("User Deleted", "Please close the app and restart.");
@@ -134,17 +160,29 @@ void Debug::addAccountRows()
 void Debug::addUnitRows()
 {
     addRow("Get unit", [this] { setupPostUnitPopup(); });
-    addRequestRow("Add morph materials", {"debug/morph_material", {}, loadItems, "Morph", "Got some morph materials",
+    addRequestRow("Add morph materials", {"debug/morph_material",
+                                          {},
+                                          loadItems,
+                                          "Morph",
+                                          "Got some morph materials",
                                           "Cannot debug morph materials: %s"});
     addRow("Add level", [this] { setupPostLevelPopup(); });
 }
 
 void Debug::addGoalRows()
 {
-    addRequestRow("Reset user_goal", {"debug/delete_user_goal", {}, loadGoals, "GOALS RESET",
-                                      "Goals has been reset, 0 goals completed", "Cannot debug remove user_goal"});
-    addRequestRow("Complete all goals", {"debug/complete_all_goal", {}, loadGoals, "ALL GOAL COMPLETE",
-                                         "All goals completed", "Cannot debug complete all goal"});
+    addRequestRow("Reset user_goal", {"debug/delete_user_goal",
+                                      {},
+                                      loadGoals,
+                                      "GOALS RESET",
+                                      "Goals has been reset, 0 goals completed",
+                                      "Cannot debug remove user_goal"});
+    addRequestRow("Complete all goals", {"debug/complete_all_goal",
+                                         {},
+                                         loadGoals,
+                                         "ALL GOAL COMPLETE",
+                                         "All goals completed",
+                                         "Cannot debug complete all goal"});
 }
 
 void Debug::deleteStoredAssets()

@@ -8,11 +8,11 @@
 #include "frame/widgets/Widgets.h"
 #include "menus/debug/Debug.h"
 #include "menus/debug/SocketTest.h"
-#include "platform/Settings.h"
 #include "menus/settings/AudioSettingsPopup.h"
 #include "menus/settings/ContactPopup.h"
 #include "menus/settings/HelpScene.h"
 #include "menus/settings/NotificationSettingScene.h"
+#include "platform/Settings.h"
 #include "shop/Shop.h"
 
 using namespace eng;

@@ -33,15 +33,16 @@ bool FriendDetailsPopup::init(const FriendInfo& player, Callback onUnfriend)
     stack(plainLabel(Util::LS("LEADER UNIT DETAILS"), 12));
     stack(UnitDescriptionLayer::createWithUserUnit(player.leaderUnit, /*small=*/true, /*withLock=*/true));
 
-    auto* unfriend =
-        add(textButton(ButtonType::Cancel, Util::LS("UNFRIEND"), kButtonSize), Anchor::TopLeft, {middle + kGap, top - 8});
+    auto* unfriend = add(textButton(ButtonType::Cancel, Util::LS("UNFRIEND"), kButtonSize), Anchor::TopLeft,
+                         {middle + kGap, top - 8});
     onTap(unfriend, [this, onUnfriend = std::move(onUnfriend)] {
         if (!isOpen())
             return;
         close();
         onUnfriend();
     });
-    onTap(add(textButton(ButtonType::Normal, Util::LS("CLOSE"), kButtonSize), Anchor::TopRight, {middle - kGap, top - 8}),
-          [this] { close(); });
+    onTap(
+        add(textButton(ButtonType::Normal, Util::LS("CLOSE"), kButtonSize), Anchor::TopRight, {middle - kGap, top - 8}),
+        [this] { close(); });
     return true;
 }

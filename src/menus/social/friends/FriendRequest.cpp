@@ -67,7 +67,8 @@ Dialog* FriendRequest::getConfirmDialog(const FriendInfo& request)
     constexpr Size size{85, 30};
     const auto decline = [this, request] { respond(request, FriendManager::INVITE_DECLINED); };
     const auto accept = [this, request] { respond(request, FriendManager::INVITE_ACCEPTED); };
-    return createPrompt(Util::LS("ACCEPT FRIEND REQUEST?"), localized("approval message", {{"%userName%", request.name}}),
+    return createPrompt(Util::LS("ACCEPT FRIEND REQUEST?"),
+                        localized("approval message", {{"%userName%", request.name}}),
                         {{ButtonType::Secondary, Util::LS("CANCEL"), size},
                          {ButtonType::Cancel, Util::LS("DECLINE"), size, decline},
                          {ButtonType::Confirm, Util::LS("ACCEPT"), size, accept}});

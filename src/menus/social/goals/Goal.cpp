@@ -167,8 +167,8 @@ void Goal::showRewardPopup(const GoalData& goal)
     stack(shadowLabel(Util::LS("The above rewards have been added for:"), 12), 12);
     stack(shadowLabel(goal.name, 12), 0);
 
-    auto* button =
-        popup->add(textButton(ButtonType::Normal, Util::LS("CONTINUE")), Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, 15));
+    auto* button = popup->add(textButton(ButtonType::Normal, Util::LS("CONTINUE")), Anchor::BottomMiddle,
+                              at(0.5f, 0) + Vec2(0, 15));
     onTap(button, [popup] { popup->close(); });
     openPopup(popup, [this] { filterGoals(filter_); });
 }

@@ -38,7 +38,8 @@ Node* RewardUtil::createRewardIconNode(int gameRewardId, int quantity, int maxIc
     float x = 0;
     float height = 0;
     for (const GameRewardPackageData& entry : package | std::views::take(std::max(maxIcons, 0))) {
-        Node* icon = row->add(RewardIcon::create(entry.gameItemId, quantity * entry.quantity), Anchor::MiddleLeft, {x, 0});
+        Node* icon =
+            row->add(RewardIcon::create(entry.gameItemId, quantity * entry.quantity), Anchor::MiddleLeft, {x, 0});
         icon->setScale(kIconScale);
         x = std::trunc(x + widthOf(icon) + kGap);
         height = std::trunc(heightOf(icon));
