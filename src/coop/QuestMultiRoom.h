@@ -95,6 +95,8 @@ private:
     // QuestMultiRoomLaunch.cpp
     Button* createMissionButton();
     void closeLobby();
+    /// Whether or not the server managed it.
+    void onLobbyClosed();
     void showNotEnoughPlayers(Callback onOk = {});
     void setupCountDownLabel();
     void setupLaunchAnimation();

@@ -54,14 +54,16 @@ void QuestMultiRoom::closeLobby()
     if (std::exchange(lobbyClosing_, true))
         return;
     blockEvent(true, true);
-    LobbyManager::getInstance()->postCloseLobby(room_.roomId, whileAlive(this, [this](const auto&) {
-                                                    if (endings_.hasBegun())
-                                                        return;
-                                                    if (room_.userUnits.size() > 1)
-                                                        startMissionCountDown();
-                                                    else
-                                                        showNotEnoughPlayers([this] { slideBackAndPop(); });
-                                                }));
+    LobbyManager::getInstance()->postCloseLobby(room_.roomId,
+                                                whileAlive(this, [this](const auto&) { onLobbyClosed(); }));
+}
+
+void QuestMultiRoom::onLobbyClosed()
+{
+    if (room_.userUnits.size() > 1)
+        startMissionCountDown();
+    else if (!endings_.hasBegun())
+        showNotEnoughPlayers([this] { slideBackAndPop(); });
 }
 
 void QuestMultiRoom::showNotEnoughPlayers(Callback onOk)

@@ -122,13 +122,14 @@ void QuestMultiSquad::selectSquad()
     if (!validateSelectedSquad())
         return showInvalidSquadPopup();
     showLoading(true, false, false);
-    userManager().postSquadOrderInUse(shownSquad_, whileAlive(this, [this](const Status& status) {
-                                          showLoading(false, false, !status.ok());
-                                          if (status.ok())
-                                              returnToRoom();
-                                          else
-                                              showPopup("SQUAD EDIT ERROR", status.message);
-                                      }));
+    const auto onAnswer = [this](const Status& status) {
+        showLoading(false, false, !status.ok());
+        if (status.ok())
+            returnToRoom();
+        else
+            showPopup("SQUAD EDIT ERROR", status.message);
+    };
+    userManager().postSquadOrderInUse(shownSquad_, whileAlive(this, onAnswer));
 }
 
 void QuestMultiSquad::returnToRoom()

@@ -95,7 +95,7 @@ bool QuestMultiplayer::init(RoomType type)
 void QuestMultiplayer::onEnter()
 {
     MenuScene::onEnter();
-    // The way back from a mission rebuilds the lobbies from this.
+    // The way back from a mission reads this to know which kind of room to host next.
     KeyValueStore::instance().setString(QuestManager::QUEST_CURRENT_ROOM,
                                         isPublic() ? QuestManager::QUEST_CURRENT_ROOM_PUBLUC
                                                    : QuestManager::QUEST_CURRENT_ROOM_PRIVATE);

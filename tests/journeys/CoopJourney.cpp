@@ -15,6 +15,7 @@
 #include "tests/support/game/BattleSteps.h"
 #include "tests/support/game/CoopSteps.h"
 #include "tests/support/game/QuestSteps.h"
+#include "tests/support/game/ResultSteps.h"
 
 #include <gmock/gmock.h>
 
@@ -114,12 +115,30 @@ TEST(CoopJourney, TwoPlayersWinInAPublicRoomAndOnlyTheHostPays)
 {
     Crew crew(players(2));
     playPublicMissionForTwo(crew);
+
+    // Both are still connected to the old room when they meet for another mission.
+    crew.all([](Player& player) { results::passAll(player); });
+    crew.one(kHost, [](Player& host) { coop::hostFromStageList(host); });
+    crew.one(1, [](Player& guest) {
+        coop::enterLobby(guest);
+        coop::joinPublicRoom(guest);
+    });
+    coop::launch(crew);
+    crew.all([](Player& player) { waitForState(player, TurnState::PlayerTurn); });
 }
 
 TEST(CoopJourney, TwoPlayersWinThroughTheReferenceRelay)
 {
     Crew crew(players(2), Crew::RelayKind::Reference);
     playPublicMissionForTwo(crew);
+}
+
+Value hostAndReadPasscode(Player& host)
+{
+    host.screenshot("coop-lobby-private");
+    coop::hostRoom(host);
+    const std::string line = dynamic_cast<Label*>(host.waitFor(Util::LS("PASSCODE:") + "*"))->getString();
+    return line.substr(line.rfind(' ') + 1);
 }
 
 TEST(CoopJourney, FourPlayersMeetByPasscodeAndOneChangesSquad)
@@ -138,16 +157,7 @@ TEST(CoopJourney, FourPlayersMeetByPasscodeAndOneChangesSquad)
     });
 
     crew.all([](Player& player) { coop::openLobby(player, RoomType::Private); });
-    const std::string passcode =
-        crew.ask(kHost,
-                 [](Player& host) {
-                     host.screenshot("coop-lobby-private");
-                     coop::hostRoom(host);
-                     const std::string line =
-                         dynamic_cast<Label*>(host.waitFor(Util::LS("PASSCODE:") + "*"))->getString();
-                     return line.substr(line.rfind(' ') + 1);
-                 })
-            .asString();
+    const std::string passcode = crew.ask(kHost, hostAndReadPasscode).asString();
 
     crew.one(1, [&](Player& guest) {
         guest.tap(Util::LS("JOIN MISSION"));

@@ -36,11 +36,16 @@ std::string summaryOf(QuestState state)
 
 } // namespace
 
+void enterLobby(Journey& game)
+{
+    game.tapUntil(Util::LS("COOPERATIVE"), [] { return isScreenRunning(Screen::QuestMultiPlayer); });
+    quest::arriveAt(game, Screen::QuestMultiPlayer);
+}
+
 void openLobby(Journey& game, RoomType type)
 {
     game.startAt();
-    game.tapUntil(Util::LS("COOPERATIVE"), [] { return isScreenRunning(Screen::QuestMultiPlayer); });
-    quest::arriveAt(game, Screen::QuestMultiPlayer);
+    enterLobby(game);
     if (type == RoomType::Public)
         return;
     game.tap(Util::LS("PRIVATE MODE"));
@@ -52,6 +57,11 @@ void hostRoom(Journey& game)
 {
     game.tap(Util::LS("HOST MISSION"));
     game.tapUntil(Util::LS("LAUNCH"), [] { return isScreenRunning(Screen::QuestStageSelect); });
+    hostFromStageList(game);
+}
+
+void hostFromStageList(Journey& game)
+{
     quest::arriveAt(game, Screen::QuestStageSelect);
     game.tapUntil(questManager().getQuestStageById(kFirstStage).name,
                   [] { return isScreenRunning(Screen::QuestMultiRoom); });

@@ -14,10 +14,14 @@ inline constexpr const char* kTerminated = "COOPERATIVE MISSION TERMINATED";
 
 // One game. Each step ends once its screen has come to rest.
 
+/// From the home screen to the public lobby.
+void enterLobby(Journey& game);
 /// Starts the game and goes from the home screen to the lobby.
 void openLobby(Journey& game, RoomType type);
 /// From the lobby by way of the map into a room for the first stage.
 void hostRoom(Journey& game);
+/// The last part of that, from the list of stages.
+void hostFromStageList(Journey& game);
 /// A short cut from the lobby into a public room for any stage.
 void hostRoom(Journey& game, int stageId);
 void joinPublicRoom(Journey& game);
