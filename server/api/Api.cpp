@@ -37,8 +37,7 @@ Api::Api(const std::filesystem::path& worldFolder, const std::filesystem::path& 
 {
     services_.accountKey = std::move(accountKey);
     services_.debug = debug;
-    services_.masterData = masterData(*world_);
-    services_.masterVersion = masterVersion(services_.masterData);
+    services_.masterVersions = MasterVersions(*world_);
     transact(0, [](const Context& ctx) {
         createSchema(ctx.db);
         settleResidents(ctx);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/coop/Rooms.h"
-#include "server/core/Json.h"
+#include "server/master/MasterData.h"
 
 #include <atomic>
 #include <string>
@@ -17,8 +17,7 @@ struct Services {
     std::string accountKey;
     /// Whether the "debug/" paths and the open test room exist.
     bool debug = false;
-    Json masterData;
-    int masterVersion = 0;
+    MasterVersions masterVersions;
     std::atomic<bool> maintenance = false;
     std::atomic<ClientVersion> clientVersion = ClientVersion::Current;
     Rooms rooms;

@@ -94,14 +94,14 @@ Json checkMaintenance(const Context& ctx)
 
 Json dataVersion(const Context& ctx)
 {
-    return Json::object({{"version", ctx.services.masterVersion}});
+    return Json::object({{"version", ctx.services.masterVersions.at(ctx.now)}});
 }
 
 Json master(const Context& ctx)
 {
     // The client would file the answer under the version that it asked for.
-    require(ctx.params.integer("version") == ctx.services.masterVersion, "The game's data has just been updated.");
-    Json data = ctx.services.masterData;
+    require(ctx.params.integer("version") == ctx.services.masterVersions.at(ctx.now), "The game's data has just been updated.");
+    Json data = masterData(ctx.world, weekNumber(ctx.now));
     data.set("server", serverData(ctx));
     return data;
 }

@@ -51,7 +51,7 @@ Json summon(const Context& ctx)
         require(freeUnitRoom(ctx) >= bought.pulls, "You do not have room for that many units.");
     spend(ctx, banner.currency, bought.price);
 
-    const std::vector<int> unitIds = drawUnits(banner, bought, ctx.random);
+    const std::vector<int> unitIds = drawUnits(banner, bought, weekNumber(ctx.now), ctx.random);
     for (int unitId : unitIds)
         grantUnit(ctx, unitId);
     addGoalProgress(ctx, GoalTrigger::Summons, bought.pulls);

@@ -30,7 +30,7 @@ Json enhance(const Context& ctx)
 Json morph(const Context& ctx)
 {
     // With other master data the player has agreed to another price, or another result.
-    require(ctx.params.integer("client_data_ver") == ctx.services.masterVersion,
+    require(ctx.services.masterVersions.isOfThisWorld(ctx.params.integer("client_data_ver"), ctx.now),
             "The game's data has been updated. Please restart the game.");
     const int userUnitId = ctx.params.integer("base_user_unit_id");
     morphUnit(ctx, userUnitId);

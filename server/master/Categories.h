@@ -6,7 +6,7 @@
 
 namespace server::master {
 
-/// Everything in the world is on offer for good. The client wants a start for that, and in places an end.
+/// Most of the world is on offer for good. The client wants a start for that, and in places an end.
 constexpr const char* kLongAgo = "1970-01-01 00:00:00";
 constexpr const char* kFarAhead = "9999-12-31 23:59:59";
 
@@ -20,14 +20,14 @@ Json rowsOf(const Records& records, MakeRow makeRow)
     return rows;
 }
 
-Json unitCategory(const World& world);
+Json unitCategory(const World& world, int week);
 
 Json questCategory(const World& world);
 Json obstacleCategory(const World& world);
 /// A stage as its map lists it, which is also the head of its battle data.
 Json stageRow(const World& world, const Stage& stage);
 
-Json shopCategory(const World& world);
+Json shopCategory(const World& world, int week);
 Json purchaseCategory(const World& world);
 
 Json gameCategory(const World& world);

@@ -5,12 +5,12 @@
 
 namespace server {
 
-Json masterData(const World& world)
+Json masterData(const World& world, int week)
 {
     using namespace master;
     return Json::object({
-        {"unit", unitCategory(world)},
-        {"shop", shopCategory(world)},
+        {"unit", unitCategory(world, week)},
+        {"shop", shopCategory(world, week)},
         {"quest", questCategory(world)},
         {"game", gameCategory(world)},
         {"purchase", purchaseCategory(world)},
@@ -25,11 +25,11 @@ Json masterData(const World& world)
     });
 }
 
-int masterVersion(const Json& masterData)
+MasterVersions::MasterVersions(const World& world)
 {
     // As many hexadecimal digits as always fit the client's signed integer.
     constexpr std::size_t kDigits = 7;
-    return 1 + std::stoi(sha256Hex(masterData.dump()).substr(0, kDigits), nullptr, 16);
+    first_ = 1 + std::stoi(sha256Hex(masterData(world).dump()).substr(0, kDigits), nullptr, 16);
 }
 
 } // namespace server

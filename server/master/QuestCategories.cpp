@@ -13,8 +13,8 @@ enum class Rotation { Clockwise = 0, CounterClockwise = 1 };
 
 constexpr int kEventIsOn = 2;
 /// The game counts down to the end of a weekday only for an event that has an end date.
-constexpr const char* kFarAhead = "2038-01-01 00:00:00";
-constexpr int kFarAheadTimestamp = 2145916800;
+constexpr const char* kLastEventDate = "2038-01-01 00:00:00";
+constexpr int kLastEventTimestamp = 2145916800;
 
 Json rewardRows(const Stage& stage)
 {
@@ -73,9 +73,9 @@ Json eventRows(const World& world)
             {"type", map.event->type},
             {"display_order", rows.size() + 1},
             {"published", kLongAgo},
-            {"expired", weekly ? kFarAhead : ""},
+            {"expired", weekly ? kLastEventDate : ""},
             {"published_timestamp", 0},
-            {"expired_timestamp", weekly ? kFarAheadTimestamp : 0},
+            {"expired_timestamp", weekly ? kLastEventTimestamp : 0},
         }));
     }
     return rows;

@@ -5,8 +5,6 @@ namespace {
 
 enum class ProductStatus { Package = 1, BehindOffer = 2 };
 
-constexpr int kOfferedToEveryone = 1;
-
 Json carouselRows(const SummonBanner& banner)
 {
     Json rows = Json::array();
@@ -16,30 +14,46 @@ Json carouselRows(const SummonBanner& banner)
     return rows;
 }
 
-Json summonRows(const World& world, const SummonBanner& banner, int displayOrder)
+Json summonRow(const SummonBanner& banner, const Summon& summon, int displayOrder)
+{
+    return Json::object({
+        {"id", summon.id},
+        {"wid", banner.id},
+        {"name", banner.name},
+        {"description", banner.description},
+        {"icon_img", banner.picture},
+        {"pull_count", summon.pulls},
+        {"special_count", summon.surePulls},
+        {"price_type_int", banner.currency},
+        {"price", summon.price},
+        {"daily_limit", 0},
+        {"total_limit", 0},
+        {"carousel_display", carouselRows(banner).size()},
+        {"published", kLongAgo},
+        {"expired", ""},
+        {"display_order", displayOrder},
+    });
+}
+
+Json withSpotlight(Json row, int unitId, int week)
+{
+    row.set("icon_img", "spotlight-" + std::to_string(unitId) + ".png");
+    row.set("published", timeText(startOfWeek(week))).set("expired", timeText(startOfWeek(week + 1) - 1));
+    return row;
+}
+
+/// The client shows a banner by the first of its rows that is on. The spotlight is a dated row in front of the lasting
+/// ones, so that the banner itself, which the tutorial needs, never runs out.
+Json summonRows(const World& world, const SummonBanner& banner, int displayOrder, int week)
 {
     Json rows = Json::array();
-    const std::size_t carouselLength = carouselRows(banner).size();
     for (const Summon& summon : world.summons) {
         if (summon.bannerId != banner.id)
             continue;
-        rows.push(Json::object({
-            {"id", summon.id},
-            {"wid", banner.id},
-            {"name", banner.name},
-            {"description", banner.description},
-            {"icon_img", banner.picture},
-            {"pull_count", summon.pulls},
-            {"special_count", summon.surePulls},
-            {"price_type_int", banner.currency},
-            {"price", summon.price},
-            {"daily_limit", 0},
-            {"total_limit", 0},
-            {"carousel_display", carouselLength},
-            {"published", kLongAgo},
-            {"expired", ""},
-            {"display_order", displayOrder},
-        }));
+        const Json row = summonRow(banner, summon, displayOrder);
+        if (banner.spotlight && rows.size() == 0)
+            rows.push(withSpotlight(row, banner.spotlightUnitId(week), week));
+        rows.push(row);
     }
     return rows;
 }
@@ -59,7 +73,7 @@ Json offerRow(const Offer& offer, int displayOrder)
         {"price_apps_store_product_ids", offer.productId ? Json::array({offer.productId}) : Json::array()},
         {"display_unit_id", offer.displayUnitId},
         {"display_unit_img", unitPicture},
-        {"restriction_int", kOfferedToEveryone},
+        {"restriction_int", offer.audience},
         {"unlock_stage_id", offer.unlockStageId},
         {"daily_limit", offer.dailyLimit},
         {"total_limit", offer.totalLimit},
@@ -88,13 +102,13 @@ Json productRow(const Product& product)
 
 } // namespace
 
-Json shopCategory(const World& world)
+Json shopCategory(const World& world, int week)
 {
     Json summons = Json::object();
     Json carousels = Json::object();
     int order = 0;
     for (const SummonBanner& banner : world.banners) {
-        summons.set(std::to_string(banner.id), summonRows(world, banner, ++order));
+        summons.set(std::to_string(banner.id), summonRows(world, banner, ++order, week));
         carousels.set(std::to_string(banner.id), carouselRows(banner));
     }
     return Json::object({

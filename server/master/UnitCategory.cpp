@@ -1,6 +1,7 @@
 #include "server/master/Categories.h"
 
 #include <cmath>
+#include <optional>
 
 namespace server::master {
 namespace {
@@ -96,16 +97,33 @@ Json levelExpRow(const LevelupExp& row)
     return Json::object({{"rarity", row.rarity}, {"level", row.level}, {"exp", row.exp}});
 }
 
-Json overloadRow(const Overload& overload)
+void addOverloadRow(Json& rows, const Overload& overload, Time start, std::optional<Time> end)
 {
-    return Json::object({{"id", overload.id},
-                         {"possibility", overload.chancePercent},
-                         {"multiplier", overload.multiplier},
-                         {"start_date", kLongAgo},
-                         {"end_date", ""},
-                         {"start_date_timestamp", "0"},
-                         {"end_date_timestamp", "0"},
-                         {"valid", 1}});
+    rows.push(Json::object({{"id", rows.size() + 1},
+                            {"possibility", overload.chancePercent},
+                            {"multiplier", overload.multiplier},
+                            {"start_date", timeText(start)},
+                            {"end_date", end ? timeText(*end) : ""},
+                            {"start_date_timestamp", std::to_string(start)},
+                            {"end_date_timestamp", std::to_string(end.value_or(0))},
+                            {"valid", 1}}));
+}
+
+/// The client knows only dates, so daily hours become a row for each day. They reach into the next week, for a game
+/// that is left running.
+Json overloadRows(const World& world, int week)
+{
+    Json rows = Json::array();
+    for (const Overload& overload : world.overloads) {
+        if (overload.isAllDay()) {
+            addOverloadRow(rows, overload, 0, std::nullopt);
+            continue;
+        }
+        for (Time day = startOfWeek(week); day < startOfWeek(week + 2); day += kSecondsPerDay)
+            addOverloadRow(rows, overload, day + overload.fromHour * kSecondsPerHour,
+                           day + overload.untilHour * kSecondsPerHour);
+    }
+    return rows;
 }
 
 Json physicsRow(const LaunchPhysics& row)
@@ -147,7 +165,7 @@ Json weakSpotRows(const World& world)
 
 } // namespace
 
-Json unitCategory(const World& world)
+Json unitCategory(const World& world, int week)
 {
     Json category = Json::object({
         {"unit", rowsOf(world.units, [&](const UnitKind& unit) { return unitRow(world.infoOf(unit)); })},
@@ -155,7 +173,7 @@ Json unitCategory(const World& world)
         {"unit_enhancement_cost", rowsOf(world.growth.enhancementCosts, costRow)},
         {"unit_enhancement_exp", rowsOf(world.rarities, materialExpRow)},
         {"unit_enhancement_stats", rowsOf(world.growth.enhancementStats, rateRow)},
-        {"unit_enhancement_overload", rowsOf(world.overloads, overloadRow)},
+        {"unit_enhancement_overload", overloadRows(world, week)},
         {"unit_levelup_exp", rowsOf(world.growth.levelupExps, levelExpRow)},
         {"exp_bonus_rate", world.rules.sameElementExpRate},
         {"unit_weak_spot", weakSpotRows(world)},

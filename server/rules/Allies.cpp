@@ -18,7 +18,7 @@ constexpr int kStrangerPool = 20;
 bool cameAlongToday(const Context& ctx, int allyUid)
 {
     return ctx.db.exists("SELECT 1 FROM allies WHERE uid = ? AND ally_uid = ? AND day = ?",
-                         {ctx.uid, allyUid, dayNumber(ctx.now)});
+                         {ctx.uid, allyUid, ctx.world.gameDay(ctx.now)});
 }
 
 int pointsFor(const Context& ctx, int allyUid)
@@ -74,14 +74,14 @@ int rewardAlly(const Context& ctx, int allyUid)
 {
     const int points = pointsFor(ctx, allyUid);
     earn(ctx, Currency::SummonPoints, points);
-    ctx.db.run("INSERT OR REPLACE INTO allies VALUES (?, ?, ?)", {ctx.uid, allyUid, dayNumber(ctx.now)});
+    ctx.db.run("INSERT OR REPLACE INTO allies VALUES (?, ?, ?)", {ctx.uid, allyUid, ctx.world.gameDay(ctx.now)});
     return points;
 }
 
 Json allyTable(const Context& ctx)
 {
     return ctx.db.rows("SELECT uid, ally_uid, date(?, 'unixepoch') AS quest_date FROM allies WHERE uid = ? AND day = ?",
-                       {ctx.now, ctx.uid, dayNumber(ctx.now)});
+                       {ctx.now, ctx.uid, ctx.world.gameDay(ctx.now)});
 }
 
 } // namespace server

@@ -5,23 +5,13 @@
 #include "server/world/World.h"
 
 namespace server {
-namespace {
-
-constexpr Time kSecondsPerHour = 3600;
-
-Time loginDay(const World& world, Time time)
-{
-    return dayNumber(time - world.rules.dayStartHour * kSecondsPerHour);
-}
-
-} // namespace
 
 bool countLoginDay(const Context& ctx)
 {
     const Json row = ctx.db.row("SELECT consecutive_login_counter AS streak, cumulative_login_counter AS total, "
                                 "previous_daily_login_timestamp AS previous FROM players WHERE uid = ?",
                                 {ctx.uid});
-    const Time daysAway = loginDay(ctx.world, ctx.now) - loginDay(ctx.world, row["previous"].asInt64());
+    const Time daysAway = ctx.world.gameDay(ctx.now) - ctx.world.gameDay(row["previous"].asInt64());
     if (daysAway <= 0)
         return false;
 

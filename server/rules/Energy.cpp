@@ -35,7 +35,8 @@ void setEnergy(const Context& ctx, int points)
 
 void refillEnergy(const Context& ctx)
 {
-    setEnergy(ctx, levelRow(ctx).energy);
+    const Energy energy = currentEnergy(ctx);
+    setEnergy(ctx, std::max(energy.points, energy.maximum));
 }
 
 void spendEnergy(const Context& ctx, int points)

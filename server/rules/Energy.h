@@ -17,6 +17,7 @@ struct Energy {
 /// The energy as of now.
 Energy currentEnergy(const Context& ctx);
 void setEnergy(const Context& ctx, int points);
+/// Up to the maximum. Bought energy beyond it is kept.
 void refillEnergy(const Context& ctx);
 /// Refuses the request when the player has less.
 void spendEnergy(const Context& ctx, int points);

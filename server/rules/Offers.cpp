@@ -25,13 +25,6 @@ CREATE INDEX IF NOT EXISTS offer_purchases_by_player ON offer_purchases (uid, of
 
 namespace {
 
-/// Daily limits start over with the daily reward, which also makes the client reload them.
-Time today(const Context& ctx)
-{
-    constexpr Time kSecondsPerHour = 3600;
-    return dayNumber(ctx.now - ctx.world.rules.dayStartHour * kSecondsPerHour);
-}
-
 bool withinLimit(const Json& count, int limit)
 {
     return limit == 0 || count.asInt() < limit;
@@ -61,6 +54,7 @@ void markOfferViewed(const Context& ctx, const Offer& offer)
 
 void requireOfferOpen(const Context& ctx, const Offer& offer)
 {
+    require(offer.isFor(ctx.uid), "That offer is not available.");
     if (offer.unlockStageId != 0) {
         require(ctx.db.exists("SELECT 1 FROM offer_countdowns WHERE uid = ? AND offer_id = ? AND expires > ?",
                               {ctx.uid, offer.id, ctx.now}),
@@ -68,7 +62,7 @@ void requireOfferOpen(const Context& ctx, const Offer& offer)
     }
     const Json bought = ctx.db.row(
         "SELECT count(*) AS total, sum(day = ?) AS today FROM offer_purchases WHERE uid = ? AND offer_id = ?",
-        {today(ctx), ctx.uid, offer.id});
+        {ctx.world.gameDay(ctx.now), ctx.uid, offer.id});
     require(withinLimit(bought["total"], offer.totalLimit), "That offer is sold out.");
     require(withinLimit(bought["today"], offer.dailyLimit), "That offer is sold out for today.");
 }
@@ -77,7 +71,7 @@ void deliverOffer(const Context& ctx, const Offer& offer)
 {
     for (const Goods& goods : offer.goods)
         grantGoods(ctx, goods);
-    ctx.db.run("INSERT INTO offer_purchases (uid, offer_id, day) VALUES (?, ?, ?)", {ctx.uid, offer.id, today(ctx)});
+    ctx.db.run("INSERT INTO offer_purchases (uid, offer_id, day) VALUES (?, ?, ?)", {ctx.uid, offer.id, ctx.world.gameDay(ctx.now)});
 }
 
 Json countdownTable(const Context& ctx)
@@ -91,7 +85,7 @@ Json purchaseHistoryTable(const Context& ctx)
 {
     return ctx.db.rows("SELECT min(id) AS id, uid, offer_id AS wid, count(*) AS count, "
                        "sum(day = ?) AS current_daily_count FROM offer_purchases WHERE uid = ? GROUP BY offer_id",
-                       {today(ctx), ctx.uid});
+                       {ctx.world.gameDay(ctx.now), ctx.uid});
 }
 
 } // namespace server

@@ -15,7 +15,7 @@ void resetOfferCountdowns(const Context& ctx);
 /// Refuses an offer whose countdown never started.
 void markOfferViewed(const Context& ctx, const Offer& offer);
 
-/// Refuses an offer that is sold out for the player, or whose countdown is not running.
+/// Refuses an offer that is meant for other players or sold out for this one, or whose countdown is not running.
 void requireOfferOpen(const Context& ctx, const Offer& offer);
 /// Grants the goods and counts the purchase.
 void deliverOffer(const Context& ctx, const Offer& offer);

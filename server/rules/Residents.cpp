@@ -47,14 +47,6 @@ bool isResident(const Context& ctx, int uid)
     return ctx.db.exists("SELECT 1 FROM residents WHERE uid = ?", {uid});
 }
 
-std::vector<int> residentUids(const Context& ctx)
-{
-    std::vector<int> uids;
-    for (const Json& row : ctx.db.rows("SELECT uid FROM residents ORDER BY id"))
-        uids.push_back(row["uid"].asInt());
-    return uids;
-}
-
 void welcomeNewPlayer(const Context& ctx)
 {
     for (const Gift& gift : ctx.world.newPlayer.gifts)

@@ -3,8 +3,6 @@
 
 #include "server/core/Context.h"
 
-#include <vector>
-
 namespace server {
 
 extern const char* const kResidentSchema;
@@ -12,7 +10,6 @@ extern const char* const kResidentSchema;
 /// Makes a player of each of the world's residents who has none yet. For every start of the server.
 void settleResidents(const Context& ctx);
 bool isResident(const Context& ctx, int uid);
-std::vector<int> residentUids(const Context& ctx);
 
 /// What a new player finds waiting: the world's welcome gifts and its residents' friend requests.
 void welcomeNewPlayer(const Context& ctx);

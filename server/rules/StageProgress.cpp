@@ -133,8 +133,7 @@ void buyEventUnlock(const Context& ctx, int type)
     if (isBoughtOpen(ctx, type))
         return;
     spend(ctx, Currency::Prism, ctx.world.rules.eventUnlockPrice);
-    // The client counts a type as open from the second after its purchase, and redraws at once.
-    ctx.db.run("INSERT OR REPLACE INTO event_unlocks VALUES (?, ?, ?)", {ctx.uid, type, ctx.now - 1});
+    ctx.db.run("INSERT OR REPLACE INTO event_unlocks VALUES (?, ?, ?)", {ctx.uid, type, ctx.now});
 }
 
 Json stageProgressTable(const Context& ctx)

@@ -19,9 +19,13 @@ int drawUnit(std::span<const SummonTier> tiers, Random& random)
 
 } // namespace
 
-std::vector<int> drawUnits(const SummonBanner& banner, const Summon& summon, Random& random)
+std::vector<int> drawUnits(const SummonBanner& banner, const Summon& summon, int week, Random& random)
 {
-    const std::span<const SummonTier> tiers = banner.tiers;
+    std::vector<SummonTier> tiersOfWeek = banner.tiers;
+    if (banner.spotlight)
+        tiersOfWeek.front().unitIds.push_back(banner.spotlightUnitId(week));
+
+    const std::span<const SummonTier> tiers = tiersOfWeek;
     std::vector<int> unitIds;
     for (int pull = 0; pull < summon.pulls; ++pull)
         unitIds.push_back(drawUnit(pull < summon.surePulls ? tiers.first(tiers.size() - 1) : tiers, random));

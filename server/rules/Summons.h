@@ -8,7 +8,7 @@
 
 namespace server {
 
-/// The ids of the units that one purchase gives.
-std::vector<int> drawUnits(const SummonBanner& banner, const Summon& summon, Random& random);
+/// The ids of the units that one purchase gives in that week.
+std::vector<int> drawUnits(const SummonBanner& banner, const Summon& summon, int week, Random& random);
 
 } // namespace server

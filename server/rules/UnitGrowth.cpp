@@ -27,7 +27,7 @@ formulas::GrowingUnit toGrowingUnit(const World& world, const Json& row)
 const Overload* rollOverload(const Context& ctx)
 {
     for (const Overload& overload : ctx.world.overloads) {
-        if (ctx.random.chance(overload.chancePercent))
+        if (overload.isOnAt(ctx.now) && ctx.random.chance(overload.chancePercent))
             return &overload;
     }
     return nullptr;

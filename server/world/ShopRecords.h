@@ -23,6 +23,14 @@ struct SummonBanner {
     std::string picture;
     Currency currency = Currency::Prism;
     std::vector<SummonTier> tiers; ///< The best first.
+    /// Whether the units of the best tier take turns, a week each, at being twice as likely.
+    bool spotlight = false;
+
+    int spotlightUnitId(int week) const
+    {
+        const std::vector<int>& best = tiers.front().unitIds;
+        return best[static_cast<std::size_t>(week) % best.size()];
+    }
 };
 
 /// One way to buy from a banner.
@@ -44,6 +52,8 @@ struct Product {
     int tag = 0;
 };
 
+enum class Audience { Everyone = 1, OddUids = 2, EvenUids = 3 };
+
 /// A sale item or, when a stage unlocks it, a limited-time offer. Its id is also its group in the purchase history.
 struct Offer {
     int id = 0;
@@ -58,7 +68,10 @@ struct Offer {
     int seconds = 0;
     int dailyLimit = 0;
     int totalLimit = 0;
+    Audience audience = Audience::Everyone;
     std::vector<Goods> goods;
+
+    bool isFor(int uid) const { return audience != (uid % 2 == 0 ? Audience::OddUids : Audience::EvenUids); }
 };
 
 } // namespace server

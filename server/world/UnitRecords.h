@@ -1,6 +1,7 @@
 // Units, their skills, and the tables by which they grow.
 #pragma once
 
+#include "server/core/Calendar.h"
 #include "server/world/ItemRecords.h"
 
 #include <array>
@@ -86,6 +87,12 @@ struct Overload {
     int id = 0;
     int chancePercent = 0;
     double multiplier = 1;
+    /// It holds on every day between these hours, in UTC.
+    int fromHour = 0;
+    int untilHour = kHoursPerDay;
+
+    bool isAllDay() const { return untilHour - fromHour == kHoursPerDay; }
+    bool isOnAt(Time time) const { return hourOfDay(time) >= fromHour && hourOfDay(time) < untilHour; }
 };
 
 /// Friction a frame, and the percentages of speed lost on each kind of collision.

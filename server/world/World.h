@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/formulas/Growth.h"
+#include "server/core/Calendar.h"
 #include "server/world/ItemRecords.h"
 #include "server/world/PlayerRecords.h"
 #include "server/world/QuestRecords.h"
@@ -42,6 +43,9 @@ struct World {
 
     /// The player level that this total of experience reaches.
     const PlayerLevel& levelForExp(int exp) const;
+    /// Counts the days by which login rewards, daily limits and allies start over. The client reloads its player
+    /// data at the same hour.
+    Time gameDay(Time time) const { return dayNumber(time - rules.dayStartHour * kSecondsPerHour); }
 
     Table<GameItem> gameItems;
     Table<Material> materials;

@@ -109,6 +109,15 @@ TEST(GrowthFormulas, LevelReached)
     EXPECT_EQ(expNeeded(TABLES, 3, 1), 0);
 }
 
+TEST(GrowthFormulas, LevelsWithoutARowArePassedInOneStep)
+{
+    using Limits = std::numeric_limits<int>;
+    GrowingUnit unit = target(Limits::min());
+    unit.info.maxLevel = Limits::max();
+    EXPECT_EQ(reachedLevel(TABLES, unit, 150), (LevelProgress{2, 50}));
+    EXPECT_EQ(reachedLevel(TABLES, unit, 5000), (LevelProgress{Limits::max(), 4300}));
+}
+
 TEST(GrowthFormulas, StatsGrowByCompoundInterest)
 {
     const UnitInfo info = target().info;

@@ -39,8 +39,8 @@ TEST_F(HostileRequests, AreRefusedAndChangeNothing)
     const Json theirData = controls().playerData(victim.uid);
     const Params theirGift{{"gift_item_id", text(theirData["delivery"]["user_delivery"].at(0)["id"])}};
     const std::string theirRequest = text(theirData["friend"]["request"].at(0)["invite_idx"]);
-    const auto morph = [version = rich.get("data/version")["version"].asInt()](int id, int age = 0) {
-        return Params{{"base_user_unit_id", text(id)}, {"is_in_squad", "1"}, {"client_data_ver", text(version - age)}};
+    const auto morph = [version = rich.get("data/version")["version"].asInt()](int id, int offset = 0) {
+        return Params{{"base_user_unit_id", text(id)}, {"is_in_squad", "1"}, {"client_data_ver", text(version + offset)}};
     };
     const auto slot = [](const std::string& squadId, int order, int place, int id) {
         return Params{
@@ -101,7 +101,7 @@ TEST_F(HostileRequests, AreRefusedAndChangeNothing)
         {"no Prism", "shop/sale_item_purchase", {{"sale_item_id", "12"}}},
     };
     const std::vector<Attack> byVictim{
-        {"old master data", "unit/morph", morph(victim.squadIds[0], 1)},
+        {"other master data", "unit/morph", morph(victim.squadIds[0], 1)},
         {"a receipt for another product", "purchase/fulfill", receipt("tolvane.prism.380", "paid-by-victim")},
     };
 

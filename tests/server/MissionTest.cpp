@@ -131,7 +131,7 @@ TEST_F(Missions, ABoughtEventIsOpenAndFreeUntilItsTimeRunsOut)
     player.post("quest/unlock_event", morphEvents);
     const Json bought = player.post("quest/unlock_event", morphEvents);
     EXPECT_EQ(bought["user"]["wallet_point"], 10 - world().rules.eventUnlockPrice);
-    EXPECT_LT(bought["event"].at(0)["updated_timestamp"].asInt64(), kStart);
+    EXPECT_EQ(bought["event"].at(0)["updated_timestamp"].asInt64(), kStart);
     EXPECT_TRUE(player.attempt(kMondayStage).succeeded());
     controls().setTime(kStart + world().rules.eventUnlockSeconds);
     EXPECT_TRUE(player.attempt(kMondayStage).refused());

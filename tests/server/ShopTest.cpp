@@ -1,3 +1,4 @@
+#include "server/rules/Profile.h"
 #include "server/rules/Summons.h"
 #include "tests/server/ServerTest.h"
 
@@ -39,14 +40,21 @@ TEST_F(Shop, SummonsFollowTheAdvertisedOdds)
     const SummonBanner& banner = world().banners.at(kPrismBanner);
     Random random(1);
     std::map<int, int> byRarity;
-    for (int pull = 0; pull < 20'000; ++pull)
-        ++byRarity[world().units.at(drawUnits(banner, {.pulls = 1}, random).at(0)).rarity];
+    std::map<int, int> byUnit;
+    constexpr int kWeek = 7;
+    for (int pull = 0; pull < 20'000; ++pull) {
+        const int unitId = drawUnits(banner, {.pulls = 1}, kWeek, random).at(0);
+        ++byRarity[world().units.at(unitId).rarity];
+        ++byUnit[unitId];
+    }
+    EXPECT_NEAR(byUnit[banner.spotlightUnitId(kWeek)], 333, 60);
+    EXPECT_NEAR(byUnit[banner.spotlightUnitId(kWeek + 1)], 167, 45);
     EXPECT_NEAR(byRarity[4], 14'000, 300);
     EXPECT_NEAR(byRarity[5], 5'000, 300);
     EXPECT_NEAR(byRarity[6], 1'000, 150);
 
     for (int purchase = 0; purchase < 500; ++purchase) {
-        const std::vector<int> units = drawUnits(banner, world().summons.at(kTenPrismPods), random);
+        const std::vector<int> units = drawUnits(banner, world().summons.at(kTenPrismPods), kWeek, random);
         ASSERT_TRUE(std::ranges::any_of(units, [](int id) { return world().units.at(id).rarity >= 5; }));
     }
 }
@@ -63,6 +71,14 @@ TEST_F(Shop, OnlyPrismSummonsMayOverfillTheInventory)
     ASSERT_EQ(answer["unit_ids"].size(), 10u);
     for (const Json& unitId : answer["unit_ids"])
         EXPECT_GT(copiesOf(unitId.asInt(), answer["user_unit"]), 0);
+}
+
+TEST_F(Shop, BoughtEnergyOutlastsALevelUp)
+{
+    const Player player = newPlayer({.prism = 5, .energy = 19});
+    const int bought = player.post("shop/stamina_recover")["user"]["stamina"].asInt();
+    controls().edit(player.uid, [](const Context& ctx) { raiseToLevel(ctx, 2); });
+    EXPECT_EQ(player.user()["stamina"], bought);
 }
 
 TEST_F(Shop, RefillsAndExpansionsAreNotSoldForNothing)

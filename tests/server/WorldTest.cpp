@@ -83,9 +83,22 @@ TEST(WorldLoading, LinksMorphLinesAndPricesThemByElement)
 
 TEST(MasterData, VersionFollowsTheContent)
 {
-    const int version = masterVersion(masterData(starter()));
-    EXPECT_EQ(masterVersion(masterData(World::load(starterFolder()))), version);
-    EXPECT_NE(masterVersion(masterData(loadEdited("units.json", "Cinderling", "Cinderkin"))), version);
+    const auto versionOf = [](const World& world) { return MasterVersions(world).at(0); };
+    EXPECT_EQ(versionOf(World::load(starterFolder())), versionOf(starter()));
+    EXPECT_NE(versionOf(loadEdited("units.json", "Cinderling", "Cinderkin")), versionOf(starter()));
+}
+
+TEST(MasterData, VersionChangesWithTheDatesButStillNamesTheSameWorld)
+{
+    constexpr int kWeek = 3000;
+    const Time monday = startOfWeek(kWeek);
+    ASSERT_EQ(timeText(monday), "2027-06-28 00:00:00");
+    const MasterVersions versions(starter());
+    EXPECT_EQ(versions.at(monday), versions.at(startOfWeek(kWeek + 1) - 1));
+    EXPECT_NE(versions.at(monday), versions.at(monday - 1));
+    EXPECT_TRUE(versions.isOfThisWorld(versions.at(monday - 1), monday));
+    const MasterVersions edited(loadEdited("units.json", "Cinderling", "Cinderkin"));
+    EXPECT_FALSE(versions.isOfThisWorld(edited.at(monday), monday));
 }
 
 TEST(MasterData, SendsTheGrowthRatesThatTheServerUses)

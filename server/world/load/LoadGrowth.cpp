@@ -52,6 +52,16 @@ Rarity readRarity(const Field& row, const Field& growth)
     return rarity;
 }
 
+Overload readOverload(const Field& row)
+{
+    Overload overload{row["id"].integer(), row["chance"].integer(1, 100), row["multiplier"].number(1, 10)};
+    if (const Field hours = row["hours"]; hours.present()) {
+        overload.fromHour = hours.at(0).integer(0, kHoursPerDay - 1);
+        overload.untilHour = hours.at(1).integer(overload.fromHour + 1, kHoursPerDay);
+    }
+    return overload;
+}
+
 LaunchPhysics readPhysics(const Field& row)
 {
     // Without friction a shot would never come to rest.
@@ -95,8 +105,7 @@ void loadGrowth(Loader& loader, const Field& growth)
     for (const Field& row : growth["rarities"].list(kRarityCount))
         row.addTo(world.rarities, readRarity(row, growth));
     for (const Field& row : growth["overloads"].list())
-        row.addTo(world.overloads,
-                  Overload{row["id"].integer(), row["chance"].integer(1, 100), row["multiplier"].number(1, 10)});
+        row.addTo(world.overloads, readOverload(row));
     for (const Field& row : growth["physics"].list(kLaunchWords.size()))
         row.addTo(world.physics, readPhysics(row));
 }

@@ -20,6 +20,8 @@ void loadBanner(World& world, const Field& row)
         banner.tiers.push_back(
             {tier["weight"].integer(1, kHighestWeight), tier["units"].idsIn(world.units, "unit", 1)});
 
+    banner.spotlight = row["spotlight"].flag();
+    row.check(!banner.spotlight || banner.currency == Currency::Prism, "only a Prism banner can show a spotlight");
     for (const Field& entry : row["summons"].list(1)) {
         Summon summon{entry["id"].integer(), banner.id, entry["pulls"].integer(1, kMostPulls),
                       entry["price"].integer()};
@@ -65,6 +67,7 @@ Offer readOffer(const Loader& loader, const Field& row)
     offer.usualPrice = row["usual_price"].integerOr(0);
     offer.dailyLimit = row["daily_limit"].integerOr(0);
     offer.totalLimit = row["total_limit"].integerOr(0);
+    offer.audience = static_cast<Audience>(row["players"].wordOr(1, {"all", "odd", "even"}));
     offer.goods = loader.goods(row["goods"]);
     if (row["product"].present())
         offer.productId = readOfferProduct(world, row["product"]);

@@ -49,6 +49,17 @@ int initialStat(const UnitInfo& info, StatType stat)
     }
 }
 
+/// The last level up to which no level above `level` has a row. Those cost nothing, and bad data may hold billions.
+int lastFreeLevel(const GrowthTables& tables, const UnitInfo& info, int level)
+{
+    int last = info.maxLevel;
+    for (const LevelupExp& row : tables.levelupExps) {
+        if (row.rarity == info.rarity && row.level > level)
+            last = std::min(last, row.level - 1);
+    }
+    return last;
+}
+
 bool sharesMorphLine(const GrowthTables& tables, const GrowingUnit& a, const GrowingUnit& b)
 {
     return isOnSameMorphLine(tables.evolutions, a.unit.unitId, b.unit.unitId);
@@ -112,7 +123,7 @@ LevelProgress reachedLevel(const GrowthTables& tables, const GrowingUnit& target
         if (progress.levelupExp < needed)
             break;
         progress.levelupExp = toInt(static_cast<double>(progress.levelupExp) - needed);
-        ++progress.level;
+        progress.level = std::max(progress.level + 1, lastFreeLevel(tables, target.info, progress.level));
     }
     return progress;
 }
