@@ -100,7 +100,8 @@ Json dataVersion(const Context& ctx)
 Json master(const Context& ctx)
 {
     // The client would file the answer under the version that it asked for.
-    require(ctx.params.integer("version") == ctx.services.masterVersions.at(ctx.now), "The game's data has just been updated.");
+    require(ctx.params.integer("version") == ctx.services.masterVersions.at(ctx.now),
+            "The game's data has just been updated.");
     Json data = masterData(ctx.world, weekNumber(ctx.now));
     data.set("server", serverData(ctx));
     return data;

@@ -71,7 +71,8 @@ void deliverOffer(const Context& ctx, const Offer& offer)
 {
     for (const Goods& goods : offer.goods)
         grantGoods(ctx, goods);
-    ctx.db.run("INSERT INTO offer_purchases (uid, offer_id, day) VALUES (?, ?, ?)", {ctx.uid, offer.id, ctx.world.gameDay(ctx.now)});
+    ctx.db.run("INSERT INTO offer_purchases (uid, offer_id, day) VALUES (?, ?, ?)",
+               {ctx.uid, offer.id, ctx.world.gameDay(ctx.now)});
 }
 
 Json countdownTable(const Context& ctx)

@@ -27,7 +27,8 @@ TEST(ScheduleJourney, TheEveningsOverloadIsAnnouncedAndKept)
     for (const int material : account.unitIds) {
         const server::Params params{
             {"target", std::to_string(account.squadIds[0])}, {"material", std::to_string(material)}, {"tutorial", "0"}};
-        EXPECT_TRUE(game.server().call(account.uid, server::Method::Post, "unit/enhance", params)["overloaded"].asBool());
+        EXPECT_TRUE(
+            game.server().call(account.uid, server::Method::Post, "unit/enhance", params)["overloaded"].asBool());
     }
 
     game.skipTime(2 * kHour);

@@ -1,8 +1,8 @@
+#include "data/coop/RoomData.h"
 #include "data/goal/GoalManager.h"
+#include "data/quest/QuestManager.h"
 #include "data/tracking/TrackingManager.h"
 #include "data/tutorial/TutorialManager.h"
-#include "data/quest/QuestManager.h"
-#include "data/coop/RoomData.h"
 #include "server/rules/Wallet.h"
 #include "tests/requests/RequestTest.h"
 
@@ -57,7 +57,8 @@ TEST_F(AccountRequests, TheProfileFollowsTheServerAlsoAcrossAnExpiredSession)
     EXPECT_THAT(ask(userManager(), &UserManager::syncUser), Succeeded());
     EXPECT_EQ(profile().credit, 8);
     EXPECT_EQ(profile().stamina, 5);
-    EXPECT_EQ(std::pair(profile().stamina, profile().staminaUpdated), std::pair(counted.stamina, counted.staminaUpdated));
+    EXPECT_EQ(std::pair(profile().stamina, profile().staminaUpdated),
+              std::pair(counted.stamina, counted.staminaUpdated));
 
     EXPECT_THAT(ask(userManager(), &UserManager::postSquadOrderInUse, 3), Succeeded());
     EXPECT_EQ(std::pair(profile().squadInUse, profile().credit), std::pair(3, 8));

@@ -52,7 +52,8 @@ TEST_F(ShopRequests, ASummonBringsItsUnitsAndAnnouncesEachNewOneOnce)
     EXPECT_EQ(unitManager().getUserUnitsCount(), owned + 10);
     EXPECT_EQ(profile().walletPoint, 45 - tenPods.price);
     EXPECT_EQ(goalManager().getUserGoalByGoalId(kFirstSummonGoal).goalId, kFirstSummonGoal);
-    EXPECT_THAT(ask(shopManager(), &ShopManager::postSummon, tenPods.id), RefusedWith("You do not have enough Prisms."));
+    EXPECT_THAT(ask(shopManager(), &ShopManager::postSummon, tenPods.id),
+                RefusedWith("You do not have enough Prisms."));
 }
 
 TEST_F(ShopRequests, ARefillAnExpansionAndAContinueCostFivePrismsEach)

@@ -40,7 +40,8 @@ TEST_F(HostileRequests, AreRefusedAndChangeNothing)
     const Params theirGift{{"gift_item_id", text(theirData["delivery"]["user_delivery"].at(0)["id"])}};
     const std::string theirRequest = text(theirData["friend"]["request"].at(0)["invite_idx"]);
     const auto morph = [version = rich.get("data/version")["version"].asInt()](int id, int offset = 0) {
-        return Params{{"base_user_unit_id", text(id)}, {"is_in_squad", "1"}, {"client_data_ver", text(version + offset)}};
+        return Params{
+            {"base_user_unit_id", text(id)}, {"is_in_squad", "1"}, {"client_data_ver", text(version + offset)}};
     };
     const auto slot = [](const std::string& squadId, int order, int place, int id) {
         return Params{
