@@ -11,6 +11,8 @@
 #include "shop/Shop.h"
 #include "shop/summon/Gacha.h"
 #include "units/Units.h"
+#include "units/enhance/Enhancement.h"
+#include "units/morph/MorphTargetSelectScene.h"
 #include "units/squad/EditSquad.h"
 #include "units/widgets/UnitSprite.h"
 
@@ -27,6 +29,8 @@ void wireRoutes()
     table.shop = &Shop::createScene;
     table.unitSprite = &UnitSprite::create;
     table.units = &Units::createScene;
+    table.enhancement = &Enhancement::createScene;
+    table.morphTargetSelect = &MorphTargetSelectScene::createScene;
     table.editSquad = &EditSquad::createScene;
     table.trackScene = [](const std::string& name) { trackingManager().trackScene(name); };
 }

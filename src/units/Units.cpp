@@ -1,7 +1,6 @@
 #include "units/Units.h"
 
 #include "data/tutorial/TutorialManager.h"
-#include "data/unit/UnitManager.h"
 #include "engine/input/Listener.h"
 #include "frame/Routes.h"
 #include "frame/Util.h"
@@ -13,6 +12,7 @@
 #include "units/list/Disposal.h"
 #include "units/morph/MorphMaterialScene.h"
 #include "units/squad/EditSquad.h"
+#include "units/widgets/UnitUtil.h"
 
 #include <array>
 
@@ -95,13 +95,8 @@ Node* Units::cellForIndex(int row)
 
 void Units::addEventCallout(int row, Node* node)
 {
-    if (row != kEnhancementRow)
-        return;
-    const EnhancementOverload event = unitManager().getActiveEnhancementOverload();
-    if (event.id > 0)
-        node->add(
-            EventCallout::create(std::to_string(event.possibility) + "% " + Util::LS("OVERLOAD"), event.secondsLeft),
-            Anchor::BottomMiddle, at(0.5f, 1) - Vec2(0, 10));
+    if (row == kEnhancementRow)
+        node->add(UnitUtil::createOverloadCallout(), Anchor::BottomMiddle, at(0.5f, 1) - Vec2(0, 10));
 }
 
 void Units::openRow(int row)

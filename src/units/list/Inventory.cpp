@@ -18,6 +18,7 @@
 #include "units/widgets/UnitUtil.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace eng;
 
@@ -73,7 +74,7 @@ bool Inventory::initWithBackButton(bool withBackButton)
         return false;
     addBackgroundImage("bg.png");
     addSubHeader(getSubHeaderStr(), withBackButton, false);
-    shrinkToWidth(subHeader->getChildByName("title"), kTitleWidth);
+    showTitle(getSubHeaderStr());
     setupFilter();
     return true;
 }
@@ -81,6 +82,14 @@ bool Inventory::initWithBackButton(bool withBackButton)
 std::string Inventory::getSubHeaderStr()
 {
     return Util::LS("INVENTORY");
+}
+
+void Inventory::showTitle(const std::string& title)
+{
+    auto* label = subHeader->getChildByName<GameLabel>("title");
+    label->setString(title);
+    label->setScale(1);
+    shrinkToWidth(label, kTitleWidth);
 }
 
 void Inventory::setupFilter()
@@ -274,7 +283,8 @@ void Inventory::showUnitsCount(int count, int capacity)
 
 void Inventory::scrollViewDidScroll(uix::ScrollView* view)
 {
-    for (Node* cell : view->getContainer()->getChildren())
+    // A screen may have put a panel of its own after the cells.
+    for (Node* cell : view->getContainer()->getChildren() | std::views::take(units_.size()))
         static_cast<TouchNode*>(cell)->enableTouch(false);
 }
 

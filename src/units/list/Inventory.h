@@ -58,6 +58,8 @@ protected:
     virtual void sortUnitList();
 
     bool initWithBackButton(bool withBackButton);
+    /// Puts a text in the sub-header, shrunk to fit between its buttons.
+    void showTitle(const std::string& title);
     void setupFilter();
     void refreshFilterButton();
 

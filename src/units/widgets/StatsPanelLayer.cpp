@@ -16,13 +16,6 @@ constexpr float kWidthWithIcons = 188;
 constexpr float kWidthWithoutIcons = 210;
 constexpr Vec2 kLowerIconPosition{5, 2};
 
-Action boostPulse()
-{
-    constexpr float seconds = 0.5f, rate = 0.5f;
-    return act::forever(act::sequence(act::easeOut(act::tintTo(seconds, Colors::Red), rate),
-                                      act::easeIn(act::tintTo(seconds, Util::COLOR_LIGHT_GREEN), rate)));
-}
-
 UserUnit withInitialStats(const UnitInfo& info)
 {
     UserUnit unit;
@@ -73,6 +66,14 @@ bool StatsPanelLayer::initWithWidth(float width)
     return true;
 }
 
+Action StatsPanelLayer::getTintAction(bool greenFirst)
+{
+    constexpr float seconds = 0.5f, rate = 0.5f;
+    const Action green = act::easeIn(act::tintTo(seconds, Util::COLOR_LIGHT_GREEN), rate);
+    const Action red = act::easeOut(act::tintTo(seconds, Colors::Red), rate);
+    return act::forever(greenFirst ? act::sequence(green, red) : act::sequence(red, green));
+}
+
 Size StatsPanelLayer::rowSize() const
 {
     return {getContentSize().width, kHeight / kStatStyles.size()};
@@ -108,7 +109,7 @@ Node* StatsPanelLayer::setupUnitStatHelper(const std::string& name, const std::s
 {
     StatRow* row = StatRow::create(name, barPicture, type, value, maximum, size);
     if (row && boost > 0) {
-        row->addGainLabel(boost, 3)->runAction(boostPulse());
+        row->addGainLabel(boost, 3)->runAction(getTintAction(false));
         row->addGainBar(boost);
     }
     return row;

@@ -26,6 +26,9 @@ public:
     StatsPanelLayer(Source source, UserUnit unit, UnitInfo info, DisplayIcon displayIcon);
     bool init();
 
+    /// The endless change between light green and red that marks a gain.
+    static eng::Action getTintAction(bool greenFirst);
+
 protected:
     /// Takes that width, adds the background and runs `setup`.
     bool initWithWidth(float width);

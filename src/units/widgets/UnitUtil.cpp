@@ -5,6 +5,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Util.h"
+#include "frame/widgets/EventCallout.h"
 #include "frame/widgets/Widgets.h"
 
 #include <array>
@@ -94,4 +95,12 @@ NineSlice* UnitUtil::createWindow(Size size)
     if (window)
         window->setContentSize(size);
     return window;
+}
+
+EventCallout* UnitUtil::createOverloadCallout()
+{
+    const EnhancementOverload event = unitManager().getActiveEnhancementOverload();
+    if (event.id < 1)
+        return nullptr;
+    return EventCallout::create(std::to_string(event.possibility) + "% " + Util::LS("OVERLOAD"), event.secondsLeft);
 }

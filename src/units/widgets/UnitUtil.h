@@ -12,6 +12,7 @@ class Sprite;
 } // namespace eng
 
 class Button;
+class EventCallout;
 enum class ButtonType;
 
 /// The pictures, texts and small panels that the screens showing units have in common.
@@ -32,6 +33,8 @@ public:
 
     /// The framed window that unit panels stand on.
     static eng::NineSlice* createWindow(eng::Size size);
+    /// The announcement of a running overload event; null when there is none.
+    static EventCallout* createOverloadCallout();
 
     /// The row of another player, a `QuestAllyData` or a `FriendInfo`: name, level, unit and, when above 0, the
     /// summoning points that they earn. It is 300 x 87, anchored at its middle, and lets touches pass on.

@@ -18,3 +18,10 @@ std::vector<int> listedUnitIds(Journey& game);
 
 /// On the disposal screen: selects the units and confirms their sale.
 void sellUnits(Journey& game, const std::vector<int>& userUnitIds);
+
+/// From the enhancement screen at the tutorial's first enhancement: follows the pointer and taps ENHANCE.
+void sendTutorialEnhancement(Journey& game);
+/// From the lesson on morphing: follows the pointer through the units hub and taps MORPH.
+void sendTutorialMorph(Journey& game);
+/// Both steps with their results, up to the lesson on the Pod Warp, which is left open.
+void playGrowthTutorial(Journey& game);
