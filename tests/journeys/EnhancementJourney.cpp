@@ -240,7 +240,8 @@ TEST(GrowthTutorial, GoesOnAfterRefusedRequestsAndLostAnswers)
 TEST(GrowthTutorial, LeavesTheScreenUsableWhenItsMaterialIsMissing)
 {
     Journey game;
-    const server::Account account = game.signUp({.tutorialStep = server::TutorialStep::FirstBattle, .units = {{kSparkAmp}}});
+    const server::Account account =
+        game.signUp({.tutorialStep = server::TutorialStep::FirstBattle, .units = {{kSparkAmp}}});
     const server::Json units = game.server().playerData(account.uid)["unit"]["user_unit"];
     for (const auto& unit : units)
         if (unit["unit_id"].asInt() == 93)

@@ -8,7 +8,7 @@ TEST(ExpPreview, ShowsWhatIsLeftAfterEveryLevelReached)
     const struct {
         int exp, reached;
         ExpPreview meter;
-    } cases[] = {{0, 2, {300, 0}},   {299, 2, {300, 299}}, {300, 3, {400, 0}},   {699, 3, {400, 399}},
+    } cases[] = {{0, 2, {300, 0}},   {299, 2, {300, 299}}, {300, 3, {400, 0}},  {699, 3, {400, 399}},
                  {700, 4, {500, 0}}, {1200, 5, {600, 0}},  {1201, 5, {600, 1}}, {9000, 6, {600, 600}}};
     for (const auto& [exp, reached, meter] : cases)
         EXPECT_EQ(previewExp(2, exp, reached, 6, [](int level) { return 100 * level; }), meter) << exp;

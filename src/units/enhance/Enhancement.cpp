@@ -20,7 +20,8 @@ constexpr float kResortDelay = 0.5f;
 
 bool canBeTarget(const UserUnit& unit)
 {
-    return !unitManager().isBonusUnit(unit.unitId) && unitManager().getUnitInfoByUnitId(unit.unitId).group != Group::Amp;
+    return !unitManager().isBonusUnit(unit.unitId) &&
+           unitManager().getUnitInfoByUnitId(unit.unitId).group != Group::Amp;
 }
 
 } // namespace

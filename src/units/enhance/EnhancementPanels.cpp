@@ -63,7 +63,8 @@ void Enhancement::addTargetUnitPanel(int userUnitId)
     list->setContentSize(content);
     moveUnits({0, -cellDrop()}, {0, roomForPanels()});
     list->addChild(targetPanel_);
-    runFadeInAction(targetPanel_, {content.width / 2, content.height + kTargetHeight - TargetUnitLayer::getPaddingTop()},
+    runFadeInAction(targetPanel_,
+                    {content.width / 2, content.height + kTargetHeight - TargetUnitLayer::getPaddingTop()},
                     {0, -kTargetHeight}, kSeconds);
 
     targetPanel_->getIcon()->setOnTouch([this] {
@@ -100,8 +101,8 @@ void Enhancement::addInfoPanel()
     infoPanel_ = add(UnitUtil::createWindow({width, kInfoHeight}), Anchor::BottomLeft, {0, 0}, kInfoPanelZ);
     swallowTouches(infoPanel_);
     addEnhanceButton();
-    auto* back = infoPanel_->add(textButton(ButtonType::Cancel, Util::LS("BACK"), {80, 40}), Anchor::BottomLeft,
-                                 kButtonMargin);
+    auto* back =
+        infoPanel_->add(textButton(ButtonType::Cancel, Util::LS("BACK"), {80, 40}), Anchor::BottomLeft, kButtonMargin);
     onTap(back, [this] { clearMaterialScene(true); });
     runFadeInAction(infoPanel_, {width, topOf(footer) + 10}, {-width, 0}, kSeconds);
 }

@@ -30,9 +30,10 @@ void Enhancement::onEnhanceTouched()
             materials.push_back(unitManager().getUserUnitById(id));
         }
     }
-    unitManager().postUnitEnhancement(
-        targetUnitId, ids, inTutorial_,
-        whileAlive(this, [this, materials](const ManagerRequest::Data<Value>& answer) { onAnswer(answer, materials); }));
+    unitManager().postUnitEnhancement(targetUnitId, ids, inTutorial_,
+                                      whileAlive(this, [this, materials](const ManagerRequest::Data<Value>& answer) {
+                                          onAnswer(answer, materials);
+                                      }));
 }
 
 void Enhancement::onAnswer(const ManagerRequest::Data<Value>& answer, const std::vector<UserUnit>& materials)

@@ -73,7 +73,8 @@ void TargetUnitLayer::addMeter()
     meter->setContentSize({265, kHeight});
 
     expBar_ = meter->add(Bar::create(Bar::Color::Blue, kBarWidth, 1, Bar::Color::None), Anchor::MiddleLeft, {12, y});
-    const Node* caption = meter->add(plainLabel(Util::LS("NEW LEVEL"), 12), Anchor::MiddleLeft, {rightOf(expBar_) + 8, y});
+    const Node* caption =
+        meter->add(plainLabel(Util::LS("NEW LEVEL"), 12), Anchor::MiddleLeft, {rightOf(expBar_) + 8, y});
     reachedLevelLabel_ = meter->add(plainLabel("", 14), Anchor::Middle, {rightOf(caption) + 18, y});
     reachedLevelLabel_->setName("reachedLevel");
     expLabel_ = meter->add(outlinedLabel("", 12), Anchor::Middle, {kBarWidth / 2, y});

@@ -76,8 +76,8 @@ void MaterialUpgradePopup::showMaterial(int material)
 float MaterialUpgradePopup::addCombineButton(const MorphUpgradePath& path, const ItemData& base, int owned)
 {
     const bool enough = owned >= path.requirement;
-    auto* button =
-        content_->add(textButton(ButtonType::Normal, "", kCombineButtonSize), Anchor::BottomMiddle, {kCombineButtonX, 0});
+    auto* button = content_->add(textButton(ButtonType::Normal, "", kCombineButtonSize), Anchor::BottomMiddle,
+                                 {kCombineButtonX, 0});
     button->setName("combineButton");
     button->setSound(Sfx::PurchaseConfirm);
     button->setActive(enough);
@@ -98,13 +98,13 @@ float MaterialUpgradePopup::addQuestion(const MorphUpgradePath& path, const Item
                                         float bottom)
 {
     const std::string baseName = Util::LS(path.requirement > 1 ? "plural_" + base.name : base.name);
-    const Node* second = stand(
-        MorphWidgets::paragraph(
-            localized("MORPH UPGRADE TEXT2", {{"%material_1%", baseName}, {"%material_2%", next.name}}), kWidth),
-        bottom);
-    GameLabel* first = stand(
-        MorphWidgets::paragraph(localized("MORPH UPGRADE TEXT1", {{"%amount%", path.requirement}}), kWidth),
-        topOf(second) + 5);
+    const Node* second =
+        stand(MorphWidgets::paragraph(
+                  localized("MORPH UPGRADE TEXT2", {{"%material_1%", baseName}, {"%material_2%", next.name}}), kWidth),
+              bottom);
+    GameLabel* first =
+        stand(MorphWidgets::paragraph(localized("MORPH UPGRADE TEXT1", {{"%amount%", path.requirement}}), kWidth),
+              topOf(second) + 5);
     Util::setLabelStringColor(first, std::to_string(path.requirement), Colors::Red);
     return topOf(first);
 }
@@ -112,13 +112,16 @@ float MaterialUpgradePopup::addQuestion(const MorphUpgradePath& path, const Item
 float MaterialUpgradePopup::addExchange(const MorphUpgradePath& path, const ItemData& base, const ItemData& next,
                                         int owned, float bottom)
 {
-    auto* given = content_->add(MorphMaterialSprite::create(base.id), Anchor::BottomRight, {kWidth / 2 - kIconGap, bottom});
+    auto* given =
+        content_->add(MorphMaterialSprite::create(base.id), Anchor::BottomRight, {kWidth / 2 - kIconGap, bottom});
     given->addQuantity(std::min(owned, path.requirement));
     if (owned < path.requirement)
         given->setQuantityColor(Colors::Red);
-    auto* gained = content_->add(MorphMaterialSprite::create(next.id), Anchor::BottomLeft, {kWidth / 2 + kIconGap, bottom});
+    auto* gained =
+        content_->add(MorphMaterialSprite::create(next.id), Anchor::BottomLeft, {kWidth / 2 + kIconGap, bottom});
     gained->addQuantity(1);
-    content_->add(Sprite::create("morph_material_arrow.png"), Anchor::Middle, {kWidth / 2, bottom + heightOf(given) / 2});
+    content_->add(Sprite::create("morph_material_arrow.png"), Anchor::Middle,
+                  {kWidth / 2, bottom + heightOf(given) / 2});
 
     const auto addName = [this](const Node* icon, const std::string& name) {
         return content_->add(MorphWidgets::tag(name), Anchor::BottomMiddle,
@@ -150,12 +153,14 @@ Button* MaterialUpgradePopup::createEventButton()
     bindChoice(button, onUnlock_);
 
     const int z = button->getLabel()->getZOrder();
-    button->add(Sprite::create(ShopManager::getPriceTypeIcon(PriceType::WalletPoint)), Anchor::MiddleLeft,
-                at(0, 0.5f) + Vec2(8, 2), z)
+    button
+        ->add(Sprite::create(ShopManager::getPriceTypeIcon(PriceType::WalletPoint)), Anchor::MiddleLeft,
+              at(0, 0.5f) + Vec2(8, 2), z)
         ->setScale(0.7f);
     const std::string price = format("%d / %d", shopManager().getCurrentPointByPriceType(PriceType::WalletPoint),
                                      questManager().getQuestUnlockPrice());
-    shrinkToWidth(button->add(outlinedLabel(price, 14), Anchor::MiddleRight, at(1, 0.5f) + Vec2(-8, 2), z), kPriceWidth);
+    shrinkToWidth(button->add(outlinedLabel(price, 14), Anchor::MiddleRight, at(1, 0.5f) + Vec2(-8, 2), z),
+                  kPriceWidth);
     return button;
 }
 

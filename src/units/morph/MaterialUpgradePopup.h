@@ -24,7 +24,8 @@ private:
     // Each stands on `bottom` and gives its top.
     float addCombineButton(const MorphUpgradePath& path, const ItemData& base, int owned);
     float addQuestion(const MorphUpgradePath& path, const ItemData& base, const ItemData& next, float bottom);
-    float addExchange(const MorphUpgradePath& path, const ItemData& base, const ItemData& next, int owned, float bottom);
+    float addExchange(const MorphUpgradePath& path, const ItemData& base, const ItemData& next, int owned,
+                      float bottom);
 
     void addEventOffer(float bottom);
     Button* createEventButton();

@@ -71,7 +71,8 @@ Node* createMorphedIcon(const UnitInfo& morphed, int loot)
     icon->setScale(0.75f);
     icon->add(outlinedLabel(Util::LS("Lv") + "1/" + std::to_string(morphed.maxLevel), 16), Anchor::Middle, at(0.5f, 0),
               kOverIconZ);
-    const Node* launchType = icon->add(UnitUtil::getLaunchTypeSprite(morphed.id), Anchor::TopRight, at(1, 0) - Vec2(0, 10));
+    const Node* launchType =
+        icon->add(UnitUtil::getLaunchTypeSprite(morphed.id), Anchor::TopRight, at(1, 0) - Vec2(0, 10));
     icon->add(UnitUtil::createLootIcon(loot), Anchor::TopRight, at(1, 0) - Vec2(0, 15 + heightOf(launchType)));
     return icon;
 }
@@ -120,8 +121,8 @@ void MorphDetailScene::createMorphDetailView()
     addCurrentUnit(view, unit);
 
     const Node* cost = addBox(view, createMorphCostView(userUnitId_), bottomOf(arrow) + 5, Util::LS("MORPH COST"), 110);
-    view->add(Sprite::create("morph_vertical_down_arrow.png"), Anchor::Middle, at(0.5f, 0) + Vec2(0, bottomOf(cost) - 10),
-              kArrowZ);
+    view->add(Sprite::create("morph_vertical_down_arrow.png"), Anchor::Middle,
+              at(0.5f, 0) + Vec2(0, bottomOf(cost) - 10), kArrowZ);
     addBox(view, createMorphedUnitView(userUnitId_), bottomOf(cost) - 15, Util::LS("MORPHED"), 100);
     addButtons(view, unit);
 }
@@ -153,7 +154,8 @@ void MorphDetailScene::addButtons(Node* view, const UserUnit& unit)
     const Node* price = morphButton_->add(
         outlinedLabel(std::to_string(cost_), 12, redUnless(userManager().getUserData().credit >= cost_)),
         Anchor::MiddleLeft, centred + Vec2(0, 3), z);
-    morphButton_->add(Sprite::create("icon_credits.png"), Anchor::MiddleRight, at(0, 0.5f) + Vec2(leftOf(price) - 3, 2), z)
+    morphButton_
+        ->add(Sprite::create("icon_credits.png"), Anchor::MiddleRight, at(0, 0.5f) + Vec2(leftOf(price) - 3, 2), z)
         ->setScale(0.72f);
 
     if (!canMorph_) {

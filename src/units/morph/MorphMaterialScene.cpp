@@ -63,8 +63,9 @@ bool MorphMaterialScene::init()
     addSubHeader(Util::LS("MORPH MATERIALS"), true, false);
 
     createInfoPopup();
-    onTap(subHeader->add(textButton(ButtonType::Normal, Util::LS("INFO"), {80, 38}), Anchor::MiddleRight, at(1, 0.5f), 1),
-          [this] { openPopup(infoPopup_, {}, MorphWidgets::kPopupZ); });
+    onTap(
+        subHeader->add(textButton(ButtonType::Normal, Util::LS("INFO"), {80, 38}), Anchor::MiddleRight, at(1, 0.5f), 1),
+        [this] { openPopup(infoPopup_, {}, MorphWidgets::kPopupZ); });
     createUpgradePopup();
     createUpgradePopupWithMissionUnlock();
     createUpgradeSuccessPopup();
@@ -79,7 +80,8 @@ void MorphMaterialScene::createInfoPopup()
     MorphWidgets::addParagraph(infoPopup_, Util::LS("Morph Desc"), size.height * 0.9f);
 
     float share = 0.475f;
-    for (const char* rule : {"10 Pebbles -> 1 Stone", "10 Stones -> 1 Jewel", "20 Crystals -> 1 Gem", "100 Gems -> 1 Mega Orb"}) {
+    for (const char* rule :
+         {"10 Pebbles -> 1 Stone", "10 Stones -> 1 Jewel", "20 Crystals -> 1 Gem", "100 Gems -> 1 Mega Orb"}) {
         MorphWidgets::addParagraph(infoPopup_, Util::LS(rule), size.height * share)->setTextColor(Colors::Yellow);
         share -= 0.075f;
     }
@@ -186,7 +188,8 @@ void MorphMaterialScene::setupUpgradeSucessPopup(int material)
 {
     Node* content = successPopup_->getContentNode();
     content->removeAllChildren();
-    content->add(MorphMaterialSprite::create(material), Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, 90))->addQuantity(1);
+    content->add(MorphMaterialSprite::create(material), Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, 90))
+        ->addQuantity(1);
 }
 
 void MorphMaterialScene::unlockEvents()

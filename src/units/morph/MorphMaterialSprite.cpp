@@ -59,7 +59,8 @@ void MorphMaterialSprite::animateQuantityColor()
         return;
     const auto then = [](Color3 color) { return act::sequence(act::delay(0.5f), act::tintTo(0, color)); };
     quantityLabel_->stopAllActions();
-    quantityLabel_->runAction(act::forever(act::sequence(then(Colors::White), then(Colors::Green), then(Colors::Yellow))));
+    quantityLabel_->runAction(
+        act::forever(act::sequence(then(Colors::White), then(Colors::Green), then(Colors::Yellow))));
 }
 
 void MorphMaterialSprite::stopAnimateQuantityColor()

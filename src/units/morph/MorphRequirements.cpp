@@ -15,7 +15,8 @@ std::vector<MorphRequirement> morphRequirementsOf(int unitId, const std::string&
     }
     auto rows = unitManager().getUnitEvolutionRequirementByEvolutionId(morph.id);
     if (rows.empty())
-        Util::log("empty evolution requirement data for evolution id: " + std::to_string(morph.id) + " - for " + purpose);
+        Util::log("empty evolution requirement data for evolution id: " + std::to_string(morph.id) + " - for " +
+                  purpose);
     std::ranges::stable_sort(rows, {}, &UnitEvolutionRequirement::gameItemId);
 
     std::vector<MorphRequirement> requirements;

@@ -49,8 +49,8 @@ void MorphResultScene::showMorphAnimation()
 {
     AbsorptionStage* stage = AbsorptionStage::create(oldUnitId_, kScript);
     addChild(stage, AbsorptionStage::kZ);
-    stage->loadMovie("morph.lwf",
-                     {"morph_flare.png", "morph_flash.png", "morph_glow.png", "morph_shockwave.png", "morph_streak.png"});
+    stage->loadMovie("morph.lwf", {"morph_flare.png", "morph_flash.png", "morph_glow.png", "morph_shockwave.png",
+                                   "morph_streak.png"});
 
     const auto requirements = morphRequirementsOf(oldUnitId_, "morph animation");
     if (requirements.empty())

@@ -38,7 +38,8 @@ Popup* notice(Size size, const std::string& title, float titleHeight, const std:
     Popup* popup = Popup::create();
     popup->setContentSize(size);
     popup->add(outlinedLabel(title, 14), Anchor::TopMiddle, at(0.5f, titleHeight));
-    onTap(popup->add(textButton(ButtonType::Normal, buttonText, {80, 0}), Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, 15)),
+    onTap(popup->add(textButton(ButtonType::Normal, buttonText, {80, 0}), Anchor::BottomMiddle,
+                     at(0.5f, 0) + Vec2(0, 15)),
           [popup] { popup->close(); });
     return popup;
 }
