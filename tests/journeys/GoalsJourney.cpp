@@ -134,3 +134,27 @@ TEST(GoalsJourney, AnOpenGoalLeadsToWhereItIsAchieved)
         arriveAt(game, Screen::Goal);
     }
 }
+
+TEST(GoalsJourney, AStageGoalWearsTheColoursOfItsMissions)
+{
+    Journey game;
+    game.startAt();
+    const std::pair<std::vector<int>, const char*> panels[] = {
+        {{101}, "button_panel.png"},
+        {{101, 102}, "window_frame.png"},
+        {{}, "window_frame.png"},
+        {{1100}, "button_panel_blue.png"},
+        {{2001}, "button_panel_purple_green.png"},
+        {{2001, 2002}, "button_panel_purple.png"},
+        {{2101}, "button_panel_red_grey.png"},
+        {{2101, 2102}, "button_panel_red.png"},
+        {{3101}, "button_panel_green_yellow.png"},
+        {{3101, 3102}, "button_panel_green.png"},
+    };
+    GoalData goal;
+    goal.triggerId = static_cast<int>(GoalTrigger::SoloStage);
+    for (const auto& [target, picture] : panels) {
+        goal.target = target;
+        EXPECT_EQ(Goal::getPanelImg(goal), picture);
+    }
+}
