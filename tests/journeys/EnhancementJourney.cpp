@@ -10,6 +10,8 @@
 #include "units/enhance/Enhancement.h"
 #include "units/enhance/EnhancementResult.h"
 #include "units/enhance/TargetUnitLayer.h"
+#include "units/list/Collection.h"
+#include "units/widgets/InventoryMaxPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +146,11 @@ TEST(Enhancing, TheSelectionSurvivesDetoursButNotWhatHappensToItsUnits)
     game.wait(0.5f);
     game.drag({160, 200}, {160, 300});
     game.wait(1);
+    game.tap("sortButton");
+    game.wait(0.6f);
+    game.tap(Util::LS("SORT"));
+    game.wait(1.5f);
+    EXPECT_EQ(game.all<TargetUnitLayer>().size(), 1u);
     EXPECT_EQ(pickedMaterials().size(), 4u);
 
     // Two neighbours go, so that one slides into the slot of the other.
@@ -194,6 +201,18 @@ TEST(Enhancing, AnOverloadHasItsOwnShowAndCanBeLeft)
     game.tap(Util::LS("OK"));
     game.wait(1);
     EXPECT_FALSE(game.first<EnhancementResult>());
+}
+
+TEST(Enhancing, IsOneOfTheWaysOutOfAFullInventory)
+{
+    Journey game;
+    game.signUp({.maxUnit = 4});
+    game.startAt(&Collection::createScene);
+    game.screenshot("units-collection");
+    ASSERT_TRUE(InventoryMaxPopup::create()->openIfFull(runningScreen()));
+    game.wait(0.6f);
+    game.tap(Util::LS("ENHANCE"));
+    game.waitFor<Enhancement>();
 }
 
 TEST(GrowthTutorial, LeadsThroughAnEnhancementAndAMorphToThePodWarp)

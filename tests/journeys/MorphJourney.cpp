@@ -20,7 +20,7 @@ using namespace MorphMaterials;
 namespace {
 
 /// A Fire unit whose morph takes 6 Stones, a Jewel, 15 Fire Crystals and 15,000 credits.
-constexpr int kRipeUnit = 112;
+constexpr int kRipeUnit = 111;
 
 int owned(int material)
 {
