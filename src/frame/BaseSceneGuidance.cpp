@@ -116,6 +116,7 @@ void BaseScene::addEdgeCatchers()
         if (area.size.width <= 0 || area.size.height <= 0)
             continue;
         auto* catcher = TouchNode::create(area.size);
+        catcher->setName("tapBlocker");
         catcher->setPosition(area.origin);
         catcher->skipTapInterval = true;
         catcher->onTouch = [line = logLine] { Util::log(line); };
