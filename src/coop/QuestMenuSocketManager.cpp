@@ -23,13 +23,6 @@ SocketManager& connection()
     return *SocketManager::getInstance();
 }
 
-UserUnit ownUnit(int slot)
-{
-    UserUnit unit = unitManager().getMissionSquadUserUnit(slot);
-    UnitManager::setOwnerInfo(unit);
-    return unit;
-}
-
 bool belongsTo(const UserUnit& unit, int uid)
 {
     return unit.uid == uid && unit.owner.uid == uid;
@@ -140,7 +133,7 @@ void QuestMenuSocketManager::sendLeave()
 
 void QuestMenuSocketManager::sendOwnUnits()
 {
-    sendUserUnits(ownUnit(0), ownUnit(1));
+    sendUserUnits(unitManager().getMissionSquadUserUnit(0), unitManager().getMissionSquadUserUnit(1));
 }
 
 void QuestMenuSocketManager::sendUserUnits(const UserUnit& first, const UserUnit& second)

@@ -7,6 +7,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/input/Listener.h"
 #include "engine/scene/Director.h"
 #include "frame/AppEvents.h"
 #include "frame/Util.h"
@@ -76,6 +77,10 @@ QuestMultiRoom::QuestMultiRoom() : ownUid_(userManager().getUserData().uid), soc
 
 QuestMultiRoom::~QuestMultiRoom()
 {
+    for (Listener* listener : {backgroundListener_.get(), foregroundListener_.get()}) {
+        if (listener)
+            listener->remove();
+    }
     // The stack can be reset under the room, or during its launch; the others must not wait for this player then.
     leaveRoom();
 }
@@ -90,13 +95,22 @@ bool QuestMultiRoom::init(const RoomData& room)
 
     add(fluidLayer.get(), Anchor::Middle, centred);
     setupScene();
+    listenToBackground();
+    return true;
+}
 
-    listenTo(kEventComeToBackground, [this] {
+void QuestMultiRoom::listenToBackground()
+{
+    backgroundListener_ = Events::listen(kEventComeToBackground, [this] {
+        if (left_)
+            return;
         log("disconnect socket ");
         socket_.disconnect();
     });
-    listenTo(kEventComeToForeground, [this] { after(kForegroundDelay, [this] { showDisconnect(); }); });
-    return true;
+    foregroundListener_ = Events::listen(kEventComeToForeground, [this] {
+        if (!left_)
+            foregroundTimer_.once(kForegroundDelay, [this] { showDisconnect(); });
+    });
 }
 
 bool QuestMultiRoom::isHost() const
@@ -150,7 +164,6 @@ void QuestMultiRoom::setupButtons()
 IconButton* QuestMultiRoom::createBackButton()
 {
     IconButton* button = MenuScene::createBackButton();
-    button->setSound(Sfx::ButtonNegative);
     button->setOnTouch([this] { confirmLeaving(); });
     return button;
 }

@@ -73,6 +73,8 @@ private:
     // QuestMultiRoom.cpp
     void setupScene();
     void setupButtons();
+    /// A room does not survive the background.
+    void listenToBackground();
     void joinRoom();
     void confirmLeaving();
     void openSquadPicker();
@@ -114,6 +116,10 @@ private:
     QuestMenuSocketManager socket_;
     RoomEndings endings_;
     eng::Weak<QuestMultiSquad> squadPicker_;
+    // Not the screen's own listeners and actions, which rest while another screen covers the room.
+    eng::Ref<eng::Listener> backgroundListener_;
+    eng::Ref<eng::Listener> foregroundListener_;
+    eng::Timer foregroundTimer_;
 
     eng::Ref<eng::Node> unitWindow_;
     eng::Ref<GameLabel> statusLabel_;

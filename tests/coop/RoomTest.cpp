@@ -57,6 +57,73 @@ TEST(Lobby, KeepsAPlayerWithAFullInventoryOut)
     EXPECT_EQ(game.server().requestCount("multiplayer/join_public"), 0);
 }
 
+TEST(Lobby, TellsWhyAJoinWasRefused)
+{
+    Journey game;
+    const auto dismiss = [&](const std::string& title, const std::string& button, const std::string& shot) {
+        game.waitFor(title);
+        game.wait(0.6f);
+        game.screenshot(shot);
+        game.tap(button);
+        game.wait(0.6f);
+    };
+    coop::openLobby(game, RoomType::Private);
+    game.tap(Util::LS("JOIN MISSION"));
+
+    game.server().refuseNext("multiplayer/join_private", "Not today.");
+    coop::enterPasscode(game, "ABCDE");
+    dismiss(Util::LS("CANNOT JOIN"), Util::LS("OK"), "coop-cannot-join");
+
+    game.server().refuseNext("multiplayer/join_private", "Full.", "room_full");
+    coop::enterPasscode(game, "ABCDE");
+    dismiss(Util::LS("MISSION IS FULL"), Util::LS("CONTINUE"), "coop-mission-full");
+    EXPECT_FALSE(game.sees(Util::LS("ENTER PASSCODE")));
+
+    game.tap(Util::LS("PUBLIC MODE"));
+    game.waitFor(Util::LS("PRIVATE MODE"));
+    game.server().refuseNext("multiplayer/join_public", "Not today.");
+    game.tap(Util::LS("JOIN MISSION"));
+    dismiss("JOIN PUBLIC FAILED", "OK", "coop-join-failed");
+}
+
+TEST(Room, EndsWhenTheHostClosesItWhileTheGuestIsOnTheWay)
+{
+    Crew crew({{.name = "Bo"}});
+    int host = 0;
+    std::string roomId;
+    crew.onServer([&](Controls& server) {
+        host = server.createAccount().uid;
+        roomId = server
+                     .call(host, server::Method::Post, "multiplayer/lobby",
+                           {{"stage_id", std::to_string(coop::kFirstStage)}, {"game_type", "2"}})["room"]
+                     .asString();
+        server.holdAnswers("multiplayer/join_public");
+    });
+    crew.all([](Player& guest) {
+        coop::openLobby(guest, RoomType::Public);
+        guest.tap(Util::LS("JOIN MISSION"));
+    });
+    crew.onServer([&](Controls& server) {
+        server.call(host, server::Method::Post, "multiplayer/close_lobby", {{"room", roomId}});
+        server.releaseAnswers();
+    });
+    crew.all([](Player& guest) {
+        coop::dismissEnding(guest, Util::LS("LOBBY CLOSED"), Util::LS("OK"), "coop-lobby-closed");
+    });
+}
+
+TEST(Room, EndsWhenItsJoinFails)
+{
+    playAlone([](Player& guest) {
+        coop::openLobby(guest, RoomType::Public);
+        RoomData room;
+        room.stageId = coop::kFirstStage;
+        room.roomId = "gone";
+        director().pushScene(QuestMultiRoom::createScene(room));
+        coop::dismissEnding(guest, Util::LS("HOST LEFT"), Util::LS("OK"));
+    });
+}
+
 TEST(Room, EndsWhenItsFirstConnectionFails)
 {
     Journey game;
@@ -81,10 +148,16 @@ TEST(Room, EndsWhenItsJoinIsNotAnsweredInTenSeconds)
 TEST(Room, DoesNotSurviveTheBackground)
 {
     playAlone([](Player& host) {
-        openOwnRoom(host);
-        host.goToBackground();
-        host.comeToForeground();
-        coop::dismissEnding(host, coop::kTerminated, "CONTINUE");
+        coop::openLobby(host, RoomType::Public);
+        for (const bool covered : {false, true}) {
+            coop::hostRoom(host, coop::kFirstStage);
+            if (covered)
+                coop::openUnitDetail(host);
+            host.goToBackground();
+            EXPECT_FALSE(SocketManager::getInstance()->getIsConnected());
+            host.comeToForeground();
+            coop::dismissEnding(host, coop::kTerminated, "CONTINUE");
+        }
     });
 }
 

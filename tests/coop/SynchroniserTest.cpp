@@ -1,6 +1,8 @@
+#include "battle/dialogs/ContinueDialog.h"
 #include "coop/QuestSocketManager.h"
 #include "data/coop/LobbyManager.h"
 #include "data/quest/QuestManager.h"
+#include "engine/core/Clock.h"
 #include "tests/coop/Peers.h"
 #include "tests/support/game/BattleSteps.h"
 
@@ -234,6 +236,67 @@ TEST(Synchroniser, ADepartureKeepsTheShotThatIsBeingAimed)
         shared.waitFor(TurnState::PlayerActive);
         EXPECT_EQ(shared.steps.model().state.partyUnits[0].path, path);
         EXPECT_THAT(shared.owners(), ElementsAre(kMe, kMe, kMe, kMe));
+    });
+}
+
+TEST(Synchroniser, AHostWhoLeavesDuringTheFatalEnemyTurnPassesOnTheContinue)
+{
+    play({kBo, kMe, kBo, kMe}, kBo, [](SharedBattle& shared) {
+        shared.waitFor(TurnState::TurnStart);
+        QuestState doomed = shared.afterTurnStart().state;
+        doomed.hp = 1;
+        doomed.enemyUnits[0].powerTurns.at(0) = 0;
+        doomed.enemyUnits[0].powers.at(0) = {{ComponentType::Explosion, 3, 1}};
+        receiveState<TurnStartMessage>(kBo, doomed);
+        shared.waitFor(TurnState::EnemyActive);
+        receive<LeaveMessage>(kBo);
+        EXPECT_EQ(shared.sync().hostUID, kBo);
+
+        shared.game.waitFor<ContinueDialog>(15);
+        EXPECT_EQ(shared.game.all<ContinueDialog>().size(), 1u);
+        EXPECT_EQ(battle()->getChildByTag(Quest::kWaitDialogTag), nullptr);
+        EXPECT_THAT(shared.owners(), ElementsAre(kMe, kMe, kMe, kMe));
+    });
+}
+
+TEST(Synchroniser, AnOwnSuperPowerFiredAtTheLastMomentIsNotSkipped)
+{
+    play({kMe, kBo, kMe, kBo}, kMe, [](SharedBattle& shared) {
+        battle()->getModel().state.partyUnits[0].superPowerTurns = 0;
+        shared.waitFor(TurnState::PlayerTurn);
+        const double lastMoment = Clock::monotonic() + 20.3;
+        shared.steps.waitForTurn();
+        shared.steps.aim({.aim = kShot.aim, .superPower = true});
+        shared.game.waitUntil("the last moment", [=] { return Clock::monotonic() >= lastMoment; });
+        shared.game.release();
+        ASSERT_TRUE(battle()->getSuperPowerActive());
+        shared.waitFor(TurnState::PlayerActive);
+    });
+}
+
+TEST(Synchroniser, ASuperPowerReceivedAtTheLastMomentIsNotSkipped)
+{
+    play({kBo, kMe, kBo, kMe}, kBo, [](SharedBattle& shared) {
+        battle()->getModel().state.partyUnits[0].superPowerTurns = 0;
+        shared.startTurnOf(kBo);
+        shared.game.wait(25.8f);
+        receive<ShowSuperPower>(kBo);
+        receiveState<QuestStateMessage>(kBo, AutoPlayer::preview(shared.steps.model(), kShot));
+        ASSERT_TRUE(battle()->getSuperPowerActive());
+        shared.waitFor(TurnState::PlayerActive);
+    });
+}
+
+TEST(Synchroniser, OnlyAnAbsenceOfMoreThanTenSecondsEndsTheMission)
+{
+    play({kMe, kBo, kMe, kBo}, kMe, [](SharedBattle& shared) {
+        for (const double seconds : {9.9, 10.1}) {
+            shared.game.goToBackground();
+            shared.game.skipTime(seconds);
+            shared.game.comeToForeground();
+            shared.game.wait(1);
+            EXPECT_EQ(shared.game.sees(coop::kTerminated), seconds > 10);
+        }
     });
 }
 

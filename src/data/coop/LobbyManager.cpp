@@ -25,22 +25,15 @@ RoomAnswer requireHost(RoomAnswer answer)
     return answer;
 }
 
-UserUnit ownUnit(int slot)
-{
-    UserUnit unit = unitManager().getMissionSquadUserUnit(slot);
-    UnitManager::setOwnerInfo(unit);
-    return unit;
-}
-
 void addOwnUnit(std::vector<UserUnit>& units, int slot)
 {
-    if (const UserUnit own = ownUnit(slot); own.userUnitId > 0)
+    if (const UserUnit own = unitManager().getMissionSquadUserUnit(slot); own.userUnitId > 0)
         units.push_back(own);
 }
 
 void replaceOwnUnit(std::vector<UserUnit>& units, int slot)
 {
-    if (const UserUnit own = ownUnit(slot); own.userUnitId > 0)
+    if (const UserUnit own = unitManager().getMissionSquadUserUnit(slot); own.userUnitId > 0)
         std::ranges::replace(units, own.uid, own, &UserUnit::uid);
 }
 
