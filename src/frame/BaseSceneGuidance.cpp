@@ -78,7 +78,12 @@ void BaseScene::showTouchBlocker(bool enable, Node* node, bool showHole, bool ci
 {
     blockEvent(true, true);
     holeIsCircle = circle;
-    after(kGuidanceDelay, [=, this, target = Weak<Node>(node)] {
+    // Screens lift the event block as they enter, and a popup opened meanwhile would be stuck under the blocker.
+    auto* catcher = TouchNode::create(getContentSize());
+    addBlockerNode(catcher, kEdgeCatcherZ);
+    after(kGuidanceDelay, [=, this, target = Weak<Node>(node), waiting = Weak<Node>(catcher)] {
+        if (waiting)
+            waiting->removeFromParent();
         if (target)
             showTouchBlocker(enable, screenRectOf(target), showHole, circle, animate, showDebugRect);
         else

@@ -18,6 +18,7 @@ using namespace eng;
 namespace {
 
 constexpr int kBackingHeaderZ = 20;
+constexpr float kTitleLift = 6;
 
 } // namespace
 
@@ -61,6 +62,9 @@ void Shop::setupBackingHeader()
     auto* tab = Sprite::create("label_backing.png");
     backingHeader_ = add(Node::create(tab->getContentSize()), Anchor::TopMiddle,
                          {getContentSize().width / 2, bottomOf(subHeader) + 10}, kBackingHeaderZ);
+    // The tab reaches up into the sub-header.
+    Node* title = subHeader->getChildByName("title");
+    title->setPositionY(title->getPositionY() + kTitleLift);
     backingHeader_->add(tab, Anchor::Middle, centred);
     backingHeader_->add(shadowLabel(Util::LS("PRISMS"), 12), {0.5f, 0.35f}, centred);
 }

@@ -8,13 +8,13 @@
 #include "frame/menu/MenuScene.h"
 #include "frame/popups/IconDialogPopup.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 
 using namespace eng;
 
 Node* createShortageTitle(const std::string& textKey)
 {
-    return createRow({{shadowLabel(Util::LS("NOT ENOUGH"), 14)}, {shadowLabel(Util::LS(textKey), 14, Colors::Red), 5}});
+    return rowOf({{shadowLabel(Util::LS("NOT ENOUGH"), 14)}, {shadowLabel(Util::LS(textKey), 14, Colors::Red), 5}});
 }
 
 void showCostOnButton(Button* button, const std::string& currencyIcon, int cost)

@@ -9,7 +9,7 @@
 #include "frame/Util.h"
 #include "frame/menu/Header.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/ShopUtil.h"
 #include "shop/packages/NotEnoughPrismPopup.h"
@@ -149,5 +149,5 @@ Node* Shop::createPopupButtons(Popup* popup, const Confirmation& confirmation)
         user.stamina < user.staminaMax && user.walletPoint > confirmation.cost)
         confirm->setSound(Sfx::PurchaseConfirm);
 
-    return createRow({{cancel}, {confirm, 10, 0.46f}});
+    return rowOf({{cancel}, {confirm, 10, 0.46f}});
 }

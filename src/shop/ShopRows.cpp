@@ -9,7 +9,7 @@
 #include "frame/menu/MenuUtil.h"
 #include "frame/widgets/CountDownTimer.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/offers/LimitedTimePopup.h"
 #include "shop/offers/Offers.h"
@@ -110,7 +110,7 @@ Node* Shop::createLimitedTimeItem(const UserSaleItemCountdownData& countdown)
 
     std::erase(item.name, '!');
     CountDownTimer* timer = createOfferTimer(countdown, Util::COLOR_LIGHT_YELLOW);
-    Node* line = createRow({{shadowLabel(item.name + " - ", 12, Util::COLOR_LIGHT_YELLOW)}, {timer}});
+    Node* line = rowOf({{shadowLabel(item.name + " - ", 12, Util::COLOR_LIGHT_YELLOW)}, {timer}});
     shrinkToWidth(panel->add(line, Anchor::MiddleLeft, kTextPlace), kTextRoom);
     timers_.emplace_back(countdown, timer);
     return panel;

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Util.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,7 +37,7 @@ Button* createPriceButton(float width, Node* oldPrice, const std::string& price,
     button->setAnchorPoint(kSpecialButtonAnchor);
     button->setOnTouch(std::move(handler));
 
-    Node* content = createRow(
+    Node* content = rowOf(
         {{Sprite::create(iconFile)}, {oldPrice, kPriceGap, 0.4f}, {outlinedLabel(price, 14), kPriceGap, 0.35f}});
     shrinkToWidth(button->add(content, Anchor::Middle, centred), widthOf(button) - 2 * kPriceMargin);
     return button;
@@ -95,7 +95,8 @@ Node* ShopUtil::createSlashedPrice(const std::string& text, float fontSize)
     stroke->setContentSize({width, rise});
     stroke->drawSegment({width, rise - inset - 1}, {0, inset - 1}, 1, Colors::Black);
     stroke->drawSegment({width, rise - inset}, {0, inset}, 1, Colors::Red);
-    node->add(stroke, Anchor::Middle, centred);
+    // Behind the digits: over them it would leave too little of a short number to read.
+    node->add(stroke, Anchor::Middle, centred, -1);
     return node;
 }
 

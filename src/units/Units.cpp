@@ -2,15 +2,16 @@
 
 #include "data/tutorial/TutorialManager.h"
 #include "engine/input/Listener.h"
-#include "frame/Routes.h"
 #include "frame/Util.h"
 #include "frame/menu/Footer.h"
 #include "frame/popups/LessonPopup.h"
 #include "frame/widgets/EventCallout.h"
 #include "frame/widgets/FluidLayer.h"
 #include "frame/widgets/Widgets.h"
+#include "units/enhance/Enhancement.h"
 #include "units/list/Disposal.h"
 #include "units/morph/MorphMaterialScene.h"
+#include "units/morph/MorphTargetSelectScene.h"
 #include "units/squad/EditSquad.h"
 #include "units/widgets/UnitUtil.h"
 
@@ -27,8 +28,8 @@ struct Row {
 
 constexpr std::array<Row, 6> kRows{{
     {"SQUADS", &EditSquad::createScene},
-    {"ENHANCEMENT", [] { return routes().enhancement(); }},
-    {"MORPH", [] { return routes().morphTargetSelect(); }},
+    {"ENHANCEMENT", &Enhancement::createScene},
+    {"MORPH", &MorphTargetSelectScene::createScene},
     {"MORPH MATERIALS", &MorphMaterialScene::createScene},
     {"INVENTORY", &Inventory::createScene},
     {"DISPOSAL", &Disposal::createScene},

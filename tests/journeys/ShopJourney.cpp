@@ -2,7 +2,6 @@
 #include "data/shop/ShopManager.h"
 #include "data/user/UserManager.h"
 #include "frame/Navigation.h"
-#include "frame/Routes.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "platform/SimulatedStore.h"
@@ -15,6 +14,7 @@
 #include "shop/summon/Gacha.h"
 #include "tests/support/game/BattleSteps.h"
 #include "tests/support/game/Installation.h"
+#include "tests/support/game/ResultSteps.h"
 #include "units/detail/UnitDetail.h"
 
 #include <gmock/gmock.h>
@@ -202,7 +202,7 @@ TEST_F(ShopJourney, ARefillIsSoldOnceAndThenAnExpansion)
 TEST_F(ShopJourney, TheEnergyPopupRefillsTwiceAndThenRunsShortOfPrism)
 {
     game.signUp({.prism = 14, .energy = 0});
-    game.startAt(&MenuScene::createScene);
+    game.startAt();
     BaseScene* screen = runningScreen();
     auto* popup = NotEnoughEnergyPopup::create();
     screen->openPopup(popup);
@@ -235,16 +235,9 @@ TEST_F(ShopJourney, AnOfferOpenedByAClearIsPutOffAndThenBoughtForPrism)
     EXPECT_THAT(shopManager().getActiveLimitedTimeSaleItem(), IsEmpty());
     BattleSteps battle(game);
     battle.start(kPrismOfferStage);
-    // A short cut past the result screens: the battle is left while its report is being answered.
-    game.server().holdAnswers("quest/stage_complete");
     ASSERT_TRUE(battle.playToEnd());
-    game.waitUntil("the report", [&] { return game.server().heldAnswerCount() > 0; });
-    resetSceneStack(MenuScene::createScene());
-    game.step(2);
-    game.server().releaseAnswers();
-    game.waitUntil("the offer", [] { return !shopManager().getActiveLimitedTimeSaleItem().empty(); });
-    resetSceneStack(routes().home());
-    game.waitFor("priceButton");
+    results::passAll(game);
+    game.tapUntil("footerHome", [&] { return game.sees("priceButton"); });
     const int prismAfterClear = prism();
     game.wait(1);
     game.screenshot("shop-offer");

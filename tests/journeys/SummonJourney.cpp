@@ -114,6 +114,7 @@ TEST_F(SummonJourney, ATenPullIsSkippedAndListsNewUnitsFirst)
     EXPECT_TRUE(std::ranges::is_sorted(order, std::greater()));
 
     game.waitUntil("the last pod", [&] { return pods.back()->isAnimationComplete(); });
+    game.wait(0.5f);
     game.screenshot("summon-result-ten");
     EXPECT_EQ(game.serverUser()["wallet_point"], 0);
 }
@@ -230,6 +231,21 @@ TEST_F(SummonJourney, TheTutorialOffersARefusedSummonAgainAndThenLeadsToTheUnits
     slideIntoMachine(game);
     tapThroughNewUnits(game);
     game.waitFor<Units>();
+}
+
+TEST_F(SummonJourney, TheTutorialsHubTakesNoTapBeforeItsBlockerShows)
+{
+    openHub({.tutorialStep = server::TutorialStep::Morph});
+    const Vec2 tenPods = game.waitFor("multiSummon")->getWorldBoundingBox().centre();
+    game.show(Gacha::createScene());
+    game.wait(0.3f);
+    game.press(tenPods);
+    game.wait(0.2f);
+    game.release();
+    game.wait(1.5f);
+    EXPECT_FALSE(game.sees(Util::LS("GET PRISMS"))) << "its buttons would lie under the blocker";
+    game.tap("singleSummon");
+    game.waitFor<GachaConfirm>();
 }
 
 TEST_F(SummonJourney, AfterTheTutorialsSummonTheHubLeadsOnlyToTheUnits)

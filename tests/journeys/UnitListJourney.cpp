@@ -4,13 +4,17 @@
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/TouchNode.h"
+#include "shop/Shop.h"
 #include "shop/summon/Gacha.h"
+#include "shop/summon/GachaResult.h"
 #include "tests/support/game/Installation.h"
 #include "tests/support/game/SummonSteps.h"
 #include "tests/support/game/UnitSteps.h"
 #include "units/Units.h"
 #include "units/detail/UnitDescriptionLayer.h"
 #include "units/detail/UnitDetail.h"
+#include "units/enhance/Enhancement.h"
+#include "units/list/Collection.h"
 #include "units/list/Disposal.h"
 #include "units/list/UnitsListLayer.h"
 #include "units/widgets/UnitUtil.h"
@@ -132,6 +136,22 @@ TEST(UnitList, GroupsStartOnRowsOfTheirOwnAndScrollingOpensNothing)
     EXPECT_GT(cells[0].node->getWorldBoundingBox().midY(), start.y);
 }
 
+TEST(UnitList, TwoUnitsTappedInQuickSuccessionOpenOneCard)
+{
+    Journey game;
+    const std::vector<int> ids = game.signUp(collector()).unitIds;
+    game.startAt(&Collection::createScene);
+    game.screenshot("units-collection");
+    for (const int id : {ids[0], ids[1]}) {
+        game.press(cellOf(game, id).node->getWorldBoundingBox().centre());
+        game.release();
+    }
+    game.waitFor<UnitDetail>();
+    game.pressBack();
+    game.wait(1);
+    EXPECT_TRUE(game.first<Collection>());
+}
+
 TEST(UnitList, ARefusedLockChangesNothing)
 {
     Journey game;
@@ -239,8 +259,25 @@ TEST(InventoryFull, StopsAPointSummonUntilUnitsAreSold)
     game.tap("pointSummon");
     game.tap("summonButton");
     slideIntoMachine(game);
-    game.waitUntil("the summoned unit", [] { return unitManager().getUserUnitsCount() == 5; });
+    tapThroughNewUnits(game);
+    game.waitFor<GachaResult>();
+    EXPECT_EQ(unitManager().getUserUnitsCount(), 5);
     EXPECT_EQ(game.serverUser()["gacha_point"], 0);
+}
+
+TEST(InventoryFull, AlsoLeadsToTheEnhancementAndToTheShop)
+{
+    Journey game;
+    game.signUp({.summonPoints = 200, .maxUnit = 4});
+    game.startAt(&Gacha::createScene);
+    game.tap("pointSummon");
+    game.tap(Util::LS("ENHANCE"));
+    game.waitFor<Enhancement>();
+    game.tapUntil("backButton", [&] { return game.first<Gacha>() != nullptr; });
+    game.wait(1);
+    game.tap("pointSummon");
+    game.tap(Util::LS("EXPAND"));
+    game.waitFor<Shop>();
 }
 
 TEST(UnitTutorial, TheCardIsLeftByItsBackButtonAlone)

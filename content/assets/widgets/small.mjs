@@ -17,7 +17,7 @@ function tab(tone) {
 }
 
 function bubble() {
-  const outline = 'M6,1.5 H128.5 V15.5 L124,20 H71 L65,30 L59,20 H1.5 V6 Z';
+  const outline = 'M6,1.5 H106.5 V15.5 L102,20 H60 L54,30 L48,20 H1.5 V6 Z';
   return [path(outline, { ...stroke(INK, 2.6), fill: linear(['#1f62b8', '#0f2f78']) }), path(outline, stroke(tones.blue.light, 1))];
 }
 
@@ -35,7 +35,7 @@ export default function (root) {
   common.picture('window_frame.png', 63, 63, panel(63, 63));
   common.picture('label_backing.png', 72, 25, tab('blue'));
   common.picture('label_backing_gold.png', 72, 25, tab('gold'));
-  common.picture('text_bubble.png', 130, 34, bubble());
+  common.picture('text_bubble.png', 108, 34, bubble());
   common.picture('callout_backing.png', 15, 15,
     polygon(cutPoints(0.5, 0.5, 14, 14, 3), { fill: INK, fillOpacity: 0.92, stroke: tones.light.main, strokeWidth: 0.8 }));
   common.picture('dot_bg.png', 18, 18, circle(9, 9, 6, { fill: INK, fillOpacity: 0.8, stroke: tones.panel.light, strokeWidth: 1.2 }));

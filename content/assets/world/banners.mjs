@@ -5,11 +5,12 @@ import {
 import { picturesOfKind } from './data.mjs';
 
 // `hero` is the size of the figure; `middle` is the headline's height, which in news leaves room for a button.
+// `margin` is clear room at the left and below, which centres a poster that the game places off its frame's middle.
 const LAYOUTS = {
   'event-banner': { folder: 'quest/event', width: 300, height: 70, hero: 58, middle: 27 },
   'invite-banner': { folder: 'invite', width: 300, height: 64, hero: 54, middle: 24 },
-  'small-summon-banner': { folder: 'gacha', width: 190, height: 60, hero: 48, middle: 30 },
-  'large-summon-banner': { folder: 'gacha', width: 280, height: 160, hero: 128, middle: 68, stacked: true },
+  'small-summon-banner': { folder: 'gacha', width: 188, height: 54, hero: 44, middle: 27 },
+  'large-summon-banner': { folder: 'gacha', width: 280, height: 146, hero: 122, middle: 61, stacked: true, margin: [9, 7] },
   news: { folder: 'home', width: 240, height: 110, hero: 76, middle: 40, stacked: true },
 };
 const CAPITAL_WIDTH = 0.62;
@@ -52,6 +53,9 @@ function poster(entry, layout) {
 
 export default function (root) {
   for (const [kind, layout] of Object.entries(LAYOUTS)) {
-    for (const entry of picturesOfKind(kind)) root.in(`iphonehd/${layout.folder}`).picture(entry.picture, layout.width, layout.height, poster(entry, layout));
+    const { folder, width, height, margin: [left, below] = [0, 0] } = layout;
+    for (const entry of picturesOfKind(kind)) {
+      root.in(`iphonehd/${folder}`).picture(entry.picture, width + left, height + below, group({ x: left }, poster(entry, layout)));
+    }
   }
 }

@@ -7,7 +7,7 @@ import { worldFile } from './data.mjs';
 
 const UNKNOWN = { id: 0, shape: 'uncertainty', element: 'steel', rarity: 1 };
 const ICON_SIZE = 60;
-const OFFER_SIZE = 106;
+const OFFER_SIZE = 92;
 const BALL_SIZE = 54;
 // The game scales every other ball down to this size.
 const UNKNOWN_BALL_SIZE = 32;

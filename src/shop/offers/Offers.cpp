@@ -7,7 +7,7 @@
 #include "frame/menu/MenuScene.h"
 #include "frame/widgets/CountDownTimer.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/ShopUtil.h"
 
@@ -117,7 +117,7 @@ Node* createOfferButtons(const SaleItemData& item, OfferKind kind, TapHandler on
                                 : ShopUtil::createPrice(price, icon, std::move(onBuy));
     buy->setName("priceButton");
     buy->setActive(!costsRealMoney(product) || !product.price.empty());
-    return createRow({{close}, {buy, 20, buy->getAnchorPoint().y}});
+    return rowOf({{close}, {buy, 20, buy->getAnchorPoint().y}});
 }
 
 CountDownTimer* createOfferTimer(const UserSaleItemCountdownData& countdown, Color3 color)

@@ -6,7 +6,7 @@
 #include "frame/Util.h"
 #include "frame/menu/MenuScene.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/ShopUtil.h"
 #include "shop/packages/NotEnoughPrismPopup.h"
@@ -43,7 +43,7 @@ Node* NotEnoughEnergyPopup::createButtons()
     getEnergyButton_ = textButton(ButtonType::Special, "GET ENERGY", {140, heightOf(cancel)});
     showCostOnButton(getEnergyButton_, ShopUtil::kPrismIcon, kRefillCost);
     onTap(getEnergyButton_, [this] { getEnergy(); });
-    return createRow({{cancel}, {getEnergyButton_, 10, 0.46f}});
+    return rowOf({{cancel}, {getEnergyButton_, 10, 0.46f}});
 }
 
 void NotEnoughEnergyPopup::open()

@@ -4,7 +4,7 @@
 #include "frame/Util.h"
 #include "frame/menu/MenuScene.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/ShopUtil.h"
 #include "shop/packages/PrismPopup.h"
@@ -38,7 +38,7 @@ Node* NotEnoughPrismPopup::createButtons()
     auto* get = textButton(ButtonType::Special, Util::LS("GET PRISMS"));
     onTap(get, [this] { getPrisms(); });
     get->setActive(!purchaseManager().getIapProducts().empty() && purchaseManager().isBillSupported());
-    return createRow({{cancel}, {get, 10, 0.46f}});
+    return rowOf({{cancel}, {get, 10, 0.46f}});
 }
 
 void NotEnoughPrismPopup::setParent(Node* parent)

@@ -19,6 +19,8 @@ constexpr Size kLargeBannerSize{300, 210};
 constexpr Size kSingleButtonSize{80, 30};
 constexpr Size kMultiButtonSize{140, 30};
 constexpr float kButtonMargin = 15;
+/// The pointed end of the date strip, which holds no text.
+constexpr float kStripPoint = 8;
 
 Node* createFrame(Size size)
 {
@@ -52,8 +54,8 @@ Node* createDateStrip(const GachaItemData& item)
     if (item.published.empty() || item.expired.empty())
         return nullptr;
     auto* strip = NineSlice::create("label_backing.png", Size(90, 25));
-    strip->add(plainLabel(Util::getDate(item.published) + " - " + Util::getDate(item.expired), 12), {0.5f, 0.35f},
-               centred);
+    GameLabel* dates = plainLabel(Util::getDate(item.published) + " - " + Util::getDate(item.expired), 12);
+    shrinkToWidth(strip->add(dates, {0.5f, 0.35f}, centred), widthOf(strip) - 2 * kStripPoint);
     return strip;
 }
 

@@ -10,7 +10,7 @@
 #include "frame/Util.h"
 #include "frame/widgets/SpriteCarousel.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 
 using namespace eng;
 
@@ -76,7 +76,7 @@ Node* GachaConfirmPopup::setupCarouselNode(float top)
 Node* GachaConfirmPopup::createCarouselTitleNode(const std::string& lowest, const std::string& highest) const
 {
     constexpr float gap = 5;
-    Node* range = createRow({{shadowLabel("Warp range:", 12)},
+    Node* range = rowOf({{shadowLabel("Warp range:", 12)},
                              {shadowLabel(lowest, 12, Colors::Yellow), gap},
                              {shadowLabel("to", 12), gap},
                              {shadowLabel(highest, 12, Colors::Yellow), gap}});

@@ -14,7 +14,7 @@
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/summon/GachaAnimation.h"
 #include "shop/summon/GachaUtil.h"
@@ -76,7 +76,7 @@ void GachaConfirmPopup::setupPopup()
 
     auto* message = add(wrappedLabel(getGachaMessage(), 12, kTextWidth, HAlign::Centre, FontType::Bold, true),
                         Anchor::TopMiddle, below(window, 2));
-    Node* pods = createRow({{shadowLabel(std::to_string(item_.pullCount), 12, Colors::Yellow)},
+    Node* pods = rowOf({{shadowLabel(std::to_string(item_.pullCount), 12, Colors::Yellow)},
                             {shadowLabel(Util::LS(item_.pullCount < 2 ? "POD" : "PODS"), 12), 2}});
     add(pods, Anchor::TopMiddle, below(message, 10));
     add(createButtons(), Anchor::TopMiddle, below(pods, 5));
@@ -105,7 +105,7 @@ Node* GachaConfirmPopup::createButtons()
                                     kButtonSize, 0, ButtonType::Confirm, "", Colors::White);
     summonButton_->setName("summonButton");
     onTap(summonButton_, [this] { submit(); });
-    return createRow({{cancel}, {summonButton_, 40}});
+    return rowOf({{cancel}, {summonButton_, 40}});
 }
 
 BaseScene* GachaConfirmPopup::screen() const

@@ -4,7 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Util.h"
 #include "frame/widgets/Widgets.h"
-#include "shop/Row.h"
+#include "frame/widgets/Arrangement.h"
 
 using namespace eng;
 
@@ -38,7 +38,7 @@ Button* GachaUtil::createIconButton(const std::string& iconFile, const std::stri
 {
     Sprite* icon = Sprite::create(iconFile);
     Node* content =
-        icon ? createRow({{icon, 0, kIconAnchorY}, {createPriceLabel(text, highlight, color), gap, kTextAnchorY}})
+        icon ? rowOf({{icon, 0, kIconAnchorY}, {createPriceLabel(text, highlight, color), gap, kTextAnchorY}})
              : nullptr;
     return createButtonHolding(content, size, type);
 }
@@ -47,7 +47,7 @@ Button* GachaUtil::createMiddleIconButton(const std::string& caption, const std:
                                           const std::string& text, Size size, ButtonType type,
                                           const std::string& highlight, Color3 color)
 {
-    Node* content = createRow({{outlinedLabel(caption, kTextSize), 0, kTextAnchorY},
+    Node* content = rowOf({{outlinedLabel(caption, kTextSize), 0, kTextAnchorY},
                                {Sprite::create(iconFile), 5, kIconAnchorY},
                                {createPriceLabel(text, highlight, color), 2, kTextAnchorY}});
     return createButtonHolding(content, size, type);

@@ -93,7 +93,7 @@ GameLabel* skillName(int skillId, float fontSize)
 
 GameLabel* turnsLabel(int turns, float fontSize)
 {
-    return plainLabel(std::to_string(turns) + " " + Util::LS("Turns"), fontSize, kTurnsColor, FontType::BoldItalic);
+    return outlinedLabel(std::to_string(turns) + " " + Util::LS("Turns"), fontSize, kTurnsColor, 1, FontType::BoldItalic);
 }
 
 Node* traitsBox(const UnitInfo& info)

@@ -73,7 +73,7 @@ void Enhancement::addTargetUnitPanel(int userUnitId)
     });
     targetPanel_->getIcon()->setOnLongPressed([this, userUnitId] {
         clearMaterialScene(false);
-        fadeOutAndPush([userUnitId] {
+        slideOutAndPush([userUnitId] {
             playSound(Sfx::ButtonPositive);
             return UnitDetail::createSceneWithUserUnitId(userUnitId);
         });

@@ -21,6 +21,7 @@ constexpr float kPanelHeight = 63;
 constexpr int kPanelZ = 90;
 constexpr Size kButtonSize{60, 30};
 constexpr float kButtonMargin = 11;
+constexpr float kButtonDrop = 7;
 
 void describeSale(Node* area, std::size_t count, int total)
 {
@@ -167,6 +168,9 @@ void Disposal::requestDisposal()
     Button* confirm = dialog->getButton("okBtn");
     confirm->setLabelText(Util::LS("SELL"));
     confirm->setSound(Sfx::SellConfirm);
+    // Clear of the message's backing, which grows down towards them.
+    Node* buttons = confirm->getParent();
+    buttons->setPositionY(buttons->getPositionY() - kButtonDrop);
     describeSale(dialog->getMessageArea(), ids.size(), getTotalPrice());
 }
 

@@ -4,7 +4,6 @@
 #include "data/user/UserManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/NineSlice.h"
 #include "frame/SoundManager.h"
 #include "frame/Util.h"
@@ -163,6 +162,9 @@ void Inventory::refreshData()
     grid_->setData(units_, key, grouped, getPaddingBottom());
     const float middle = (bottomOf(subHeader) - 10 + (footer ? topOf(footer) : 0)) / 2;
     add(grid_.get(), Anchor::Middle, at(0.5f, 0) + Vec2(0, middle));
+    // The footer is translucent, and units would show between its icons.
+    if (footer)
+        grid_->endViewAt(topOf(footer));
     grid_->getScrollView()->setDelegate(this);
 
     setUnitState();
@@ -243,7 +245,7 @@ void Inventory::bindDetail(TouchNode* cell, int userUnitId, bool keepTap)
 {
     if (!keepTap) {
         cell->onTouch = [this, userUnitId] {
-            fadeOutAndPush([userUnitId] {
+            slideOutAndPush([userUnitId] {
                 playSound(Sfx::ButtonPositive);
                 return UnitDetail::createSceneWithUserUnitId(userUnitId);
             });
@@ -258,13 +260,7 @@ void Inventory::bindDetail(TouchNode* cell, int userUnitId, bool keepTap)
 void Inventory::openDetail(int userUnitId)
 {
     playSound(Sfx::ButtonPositive);
-    fadeOutAndPush([userUnitId] { return UnitDetail::createSceneWithUserUnitId(userUnitId); });
-}
-
-void Inventory::fadeOutAndPush(SceneFactory createNext)
-{
-    fadeOutElements();
-    after(kSlideTime, [createNext = std::move(createNext)] { director().pushScene(createNext()); });
+    slideOutAndPush([userUnitId] { return UnitDetail::createSceneWithUserUnitId(userUnitId); });
 }
 
 void Inventory::showUnitsCount(int count, int capacity)

@@ -77,8 +77,6 @@ protected:
     void bindDetail(TouchNode* cell, int userUnitId, bool keepTap);
     /// Plays the button sound, slides the list out and then pushes the unit's detail.
     void openDetail(int userUnitId);
-    /// Slides the list out and then pushes a scene, silently.
-    void fadeOutAndPush(SceneFactory createNext);
 
     eng::Ref<UnitsListLayer> grid_;
     eng::Ref<Button> sortButton_;

@@ -191,3 +191,11 @@ void UnitsListLayer::ScrollToTop()
 {
     scrollView_->setContentOffset({0, scrollView_->getViewSize().height - listLayer_->getContentSize().height});
 }
+
+void UnitsListLayer::endViewAt(float y)
+{
+    const float cut = y - bottomOf(this) - scrollView_->getPositionY();
+    scrollView_->setViewSize(scrollView_->getViewSize() - Size(0, cut));
+    scrollView_->setPositionY(scrollView_->getPositionY() + cut);
+    ScrollToTop();
+}

@@ -25,6 +25,8 @@ public:
     eng::Layer* getListLayer() const { return listLayer_; }
     uix::ScrollView* getScrollView() const { return scrollView_; }
     void ScrollToTop();
+    /// Shortens the view so that it ends at that height in the parent's space, and scrolls to the top.
+    void endViewAt(float y);
 
 private:
     void addCells(const std::vector<UserUnit>& units, UnitSortKey key, bool withHeaders);

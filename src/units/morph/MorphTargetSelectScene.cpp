@@ -98,7 +98,7 @@ void MorphTargetSelectScene::setUnitState()
         bindDetail(cell.node, id, true);
         cell.node->onTouch = [this, id] {
             playSound(Sfx::ButtonPositive);
-            fadeOutAndPush([id] { return MorphDetailScene::createScene(id); });
+            slideOutAndPush([id] { return MorphDetailScene::createScene(id); });
         };
     }
 }

@@ -22,9 +22,11 @@ namespace {
 
 constexpr float kUnitPanelWidth = 288;
 constexpr float kPadding = 7;
+constexpr float kIconScale = 0.75f;
 constexpr float kSkillFontSize = 11;
 constexpr Size kSumPanelSize{240, 80};
 constexpr const char* kBubbleName = "bubble";
+constexpr float kTipShift = 14;
 constexpr float kTipSeconds = 3;
 constexpr int kTipLevelLimit = 10;
 constexpr int kTopZ = 10;
@@ -101,7 +103,7 @@ void SquadLayer::addUnitInfoToPanel(Node* panel, int slot, const UserUnit& unit,
 {
     // In front of the panel's texts, for the sake of the tip that it may carry.
     auto* icon = panel->add(UnitSprite::create(info.id), Anchor::TopLeft, at(0, 1) + Vec2(kPadding, -kPadding), 1);
-    icon->setScale(0.75f);
+    icon->setScale(kIconScale);
     slots_[slot] = icon;
     Node* power = addCaption(panel, "Super Power", icon->getContentSize().width + 16);
     Node* bump = addCaption(panel, "BUMP", rightOf(power) + 8);
@@ -195,5 +197,7 @@ void SquadLayer::showTip()
         return;
     auto* bubble = TextBubble::create(Util::LS("TAP TO SWAP UNITS"), kTipSeconds, kTipLevelLimit);
     bubble->setName(kBubbleName);
-    tipAnchor_->add(bubble, Anchor::Middle, at(0.5f, 1) + Vec2(0, heightOf(bubble) / 2), kTopZ);
+    // At the icon's scale it could not be read; at its own, it must stand a little to the right to stay on screen.
+    bubble->setScale(1 / kIconScale);
+    tipAnchor_->add(bubble, Anchor::Middle, at(0.5f, 1) + Vec2(kTipShift, heightOf(bubble) / 2), kTopZ);
 }

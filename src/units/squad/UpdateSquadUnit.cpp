@@ -71,7 +71,7 @@ void UpdateSquadUnit::bindCurrentUnit(const Cell& cell)
 {
     addBadge(cell, UnitSprite::SELECTED);
     cell.node->onTouch = [this] {
-        fadeOutAndPush([this] { return UnitDetail::createSceneWithUserUnitId(targetUserUnitId_); });
+        slideOutAndPush([this] { return UnitDetail::createSceneWithUserUnitId(targetUserUnitId_); });
     };
     cell.node->onLongPressed = nullptr;
 }

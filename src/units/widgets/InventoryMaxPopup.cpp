@@ -4,11 +4,12 @@
 #include "data/user/UserManager.h"
 #include "engine/scene/Director.h"
 #include "frame/BaseScene.h"
-#include "frame/Routes.h"
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/popups/Prompts.h"
 #include "frame/widgets/Widgets.h"
+#include "shop/Shop.h"
+#include "units/enhance/Enhancement.h"
 #include "units/list/Disposal.h"
 
 using namespace eng;
@@ -30,17 +31,17 @@ bool InventoryMaxPopup::init()
     if (!Dialog::init())
         return false;
 
-    const auto wayOut = [this](ButtonType type, const char* key, Routes::SceneFactory createScene) {
+    const auto wayOut = [this](ButtonType type, const char* key, Scene* (*createScene)()) {
         Button* button = textButton(type, Util::LS(key));
-        onTap(button, [this, createScene = std::move(createScene)] {
+        onTap(button, [this, createScene] {
             close();
             director().pushScene(createScene());
         });
         return button;
     };
-    const std::vector<Button*> buttons{wayOut(ButtonType::Special, "EXPAND", routes().shop),
+    const std::vector<Button*> buttons{wayOut(ButtonType::Special, "EXPAND", &Shop::createScene),
                                        wayOut(ButtonType::Normal, "SELL", &Disposal::createScene),
-                                       wayOut(ButtonType::Normal, "ENHANCE", routes().enhancement)};
+                                       wayOut(ButtonType::Normal, "ENHANCE", &Enhancement::createScene)};
     const Size wide = buttons.front()->getContentSize();
     for (Button* button : buttons)
         button->setContentSize({wide.width / kButtonNarrowing, wide.height});
