@@ -7,8 +7,8 @@
 #include "frame/Util.h"
 #include "frame/menu/MenuScene.h"
 #include "frame/popups/IconDialogPopup.h"
-#include "frame/widgets/Widgets.h"
 #include "frame/widgets/Arrangement.h"
+#include "frame/widgets/Widgets.h"
 
 using namespace eng;
 

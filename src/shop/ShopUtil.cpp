@@ -5,8 +5,8 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Util.h"
-#include "frame/widgets/Widgets.h"
 #include "frame/widgets/Arrangement.h"
+#include "frame/widgets/Widgets.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,8 +37,8 @@ Button* createPriceButton(float width, Node* oldPrice, const std::string& price,
     button->setAnchorPoint(kSpecialButtonAnchor);
     button->setOnTouch(std::move(handler));
 
-    Node* content = rowOf(
-        {{Sprite::create(iconFile)}, {oldPrice, kPriceGap, 0.4f}, {outlinedLabel(price, 14), kPriceGap, 0.35f}});
+    Node* content =
+        rowOf({{Sprite::create(iconFile)}, {oldPrice, kPriceGap, 0.4f}, {outlinedLabel(price, 14), kPriceGap, 0.35f}});
     shrinkToWidth(button->add(content, Anchor::Middle, centred), widthOf(button) - 2 * kPriceMargin);
     return button;
 }

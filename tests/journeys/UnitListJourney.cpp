@@ -136,20 +136,21 @@ TEST(UnitList, GroupsStartOnRowsOfTheirOwnAndScrollingOpensNothing)
     EXPECT_GT(cells[0].node->getWorldBoundingBox().midY(), start.y);
 }
 
-TEST(UnitList, TwoUnitsTappedInQuickSuccessionOpenOneCard)
+TEST(UnitList, TheListTakesNoTapWhileItMakesWayForACard)
 {
     Journey game;
-    const std::vector<int> ids = game.signUp(collector()).unitIds;
+    const int unit = game.signUp(collector()).unitIds[0];
     game.startAt(&Collection::createScene);
     game.screenshot("units-collection");
-    for (const int id : {ids[0], ids[1]}) {
-        game.press(cellOf(game, id).node->getWorldBoundingBox().centre());
+    for (const Node* target : {static_cast<Node*>(cellOf(game, unit).node), game.find("sortButton")}) {
+        game.press(target->getWorldBoundingBox().centre());
         game.release();
     }
     game.waitFor<UnitDetail>();
     game.pressBack();
     game.wait(1);
     EXPECT_TRUE(game.first<Collection>());
+    EXPECT_FALSE(game.sees(Util::LS("SORT OPTIONS")));
 }
 
 TEST(UnitList, ARefusedLockChangesNothing)

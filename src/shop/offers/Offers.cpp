@@ -5,9 +5,9 @@
 #include "data/user/UserManager.h"
 #include "frame/Util.h"
 #include "frame/menu/MenuScene.h"
+#include "frame/widgets/Arrangement.h"
 #include "frame/widgets/CountDownTimer.h"
 #include "frame/widgets/Widgets.h"
-#include "frame/widgets/Arrangement.h"
 #include "shop/ShopPopups.h"
 #include "shop/ShopUtil.h"
 

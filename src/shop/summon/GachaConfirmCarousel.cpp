@@ -8,9 +8,9 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/ClippingNode.h"
 #include "frame/Util.h"
+#include "frame/widgets/Arrangement.h"
 #include "frame/widgets/SpriteCarousel.h"
 #include "frame/widgets/Widgets.h"
-#include "frame/widgets/Arrangement.h"
 
 using namespace eng;
 
@@ -77,9 +77,9 @@ Node* GachaConfirmPopup::createCarouselTitleNode(const std::string& lowest, cons
 {
     constexpr float gap = 5;
     Node* range = rowOf({{shadowLabel("Warp range:", 12)},
-                             {shadowLabel(lowest, 12, Colors::Yellow), gap},
-                             {shadowLabel("to", 12), gap},
-                             {shadowLabel(highest, 12, Colors::Yellow), gap}});
+                         {shadowLabel(lowest, 12, Colors::Yellow), gap},
+                         {shadowLabel("to", 12), gap},
+                         {shadowLabel(highest, 12, Colors::Yellow), gap}});
     return createStrip(getContentSize().width, range);
 }
 

@@ -13,8 +13,8 @@
 #include "frame/BaseScene.h"
 #include "frame/Text.h"
 #include "frame/Util.h"
-#include "frame/widgets/Widgets.h"
 #include "frame/widgets/Arrangement.h"
+#include "frame/widgets/Widgets.h"
 #include "shop/ShopPopups.h"
 #include "shop/summon/GachaAnimation.h"
 #include "shop/summon/GachaUtil.h"
@@ -77,7 +77,7 @@ void GachaConfirmPopup::setupPopup()
     auto* message = add(wrappedLabel(getGachaMessage(), 12, kTextWidth, HAlign::Centre, FontType::Bold, true),
                         Anchor::TopMiddle, below(window, 2));
     Node* pods = rowOf({{shadowLabel(std::to_string(item_.pullCount), 12, Colors::Yellow)},
-                            {shadowLabel(Util::LS(item_.pullCount < 2 ? "POD" : "PODS"), 12), 2}});
+                        {shadowLabel(Util::LS(item_.pullCount < 2 ? "POD" : "PODS"), 12), 2}});
     add(pods, Anchor::TopMiddle, below(message, 10));
     add(createButtons(), Anchor::TopMiddle, below(pods, 5));
 }

@@ -3,8 +3,8 @@
 #include "data/shop/ShopManager.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Util.h"
-#include "frame/widgets/Widgets.h"
 #include "frame/widgets/Arrangement.h"
+#include "frame/widgets/Widgets.h"
 
 using namespace eng;
 
@@ -48,8 +48,8 @@ Button* GachaUtil::createMiddleIconButton(const std::string& caption, const std:
                                           const std::string& highlight, Color3 color)
 {
     Node* content = rowOf({{outlinedLabel(caption, kTextSize), 0, kTextAnchorY},
-                               {Sprite::create(iconFile), 5, kIconAnchorY},
-                               {createPriceLabel(text, highlight, color), 2, kTextAnchorY}});
+                           {Sprite::create(iconFile), 5, kIconAnchorY},
+                           {createPriceLabel(text, highlight, color), 2, kTextAnchorY}});
     return createButtonHolding(content, size, type);
 }
 

@@ -93,7 +93,8 @@ GameLabel* skillName(int skillId, float fontSize)
 
 GameLabel* turnsLabel(int turns, float fontSize)
 {
-    return outlinedLabel(std::to_string(turns) + " " + Util::LS("Turns"), fontSize, kTurnsColor, 1, FontType::BoldItalic);
+    return outlinedLabel(std::to_string(turns) + " " + Util::LS("Turns"), fontSize, kTurnsColor, 1,
+                         FontType::BoldItalic);
 }
 
 Node* traitsBox(const UnitInfo& info)
