@@ -30,3 +30,8 @@ build() {
     [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$root/build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }
+
+set_sanitizer_options() {
+    export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1
+}

@@ -84,6 +84,11 @@ void Controls::dropNext(const std::string& path)
     interference_.dropNext(path);
 }
 
+void Controls::onRequest(std::function<void(const std::string& path)> observer)
+{
+    interference_.observe(std::move(observer));
+}
+
 int Controls::requestCount(const std::string& path) const
 {
     return interference_.requestCount(path);

@@ -47,6 +47,8 @@ public:
     void failNext(const std::string& path, int httpStatus);
     /// The next request for the path is carried out, but its connection is closed without an answer.
     void dropNext(const std::string& path);
+    /// Called on the server's threads with each request's path as it comes in, in time to pull the levers above.
+    void onRequest(std::function<void(const std::string& path)> observer);
 
     /// Has levers of its own for the co-op sockets (coop/Relay.h).
     Relay& relay() const { return relay_; }

@@ -4,6 +4,7 @@ namespace server {
 
 std::optional<ApiAnswer> Interference::pass(const ApiRequest& request, const std::function<ApiAnswer()>& produce)
 {
+    announce(request.path);
     std::optional<ApiAnswer> answer = receive(request);
     if (!answer)
         answer = produce();
@@ -20,6 +21,16 @@ std::optional<ApiAnswer> Interference::pass(const ApiRequest& request, const std
     return answer;
 }
 
+// The observer calls back in, so it runs without the lock.
+void Interference::announce(const std::string& path) const
+{
+    std::unique_lock lock(mutex_);
+    const Observer observer = observer_;
+    lock.unlock();
+    if (observer)
+        observer(path);
+}
+
 std::optional<ApiAnswer> Interference::receive(const ApiRequest& request)
 {
     const std::scoped_lock lock(mutex_);
@@ -34,6 +45,12 @@ std::optional<ApiAnswer> Interference::receive(const ApiRequest& request)
     ApiAnswer replacement = std::move(waiting->second.front());
     waiting->second.pop_front();
     return replacement;
+}
+
+void Interference::observe(Observer observer)
+{
+    const std::scoped_lock lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 void Interference::replaceNext(const std::string& path, ApiAnswer answer)

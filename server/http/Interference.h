@@ -16,9 +16,12 @@ namespace server {
 /// Stands between the network and the answers, and does there what a test has asked for through Controls.
 class Interference {
 public:
+    using Observer = std::function<void(const std::string& path)>;
+
     /// What to send for a request whose true answer `produce` gives; nothing when it is to be dropped.
     std::optional<ApiAnswer> pass(const ApiRequest& request, const std::function<ApiAnswer()>& produce);
 
+    void observe(Observer observer);
     void replaceNext(const std::string& path, ApiAnswer answer);
     void dropNext(const std::string& path);
     void hold(const std::string& path);
@@ -37,10 +40,12 @@ private:
         std::string lastForm;
     };
 
+    void announce(const std::string& path) const;
     std::optional<ApiAnswer> receive(const ApiRequest& request);
 
     mutable std::mutex mutex_;
     std::condition_variable released_;
+    Observer observer_;
     std::map<std::string, std::deque<ApiAnswer>> replacements_;
     std::multiset<std::string> drops_;
     std::set<std::string> heldPaths_;

@@ -10,6 +10,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> tasks;
+    bool held = false;
 };
 
 Queue& queue()
@@ -31,11 +32,18 @@ bool runPosted()
     std::vector<std::function<void()>> tasks;
     {
         const std::lock_guard lock(queue().mutex);
-        tasks.swap(queue().tasks);
+        if (!queue().held)
+            tasks.swap(queue().tasks);
     }
     for (auto& task : tasks)
         task();
     return !tasks.empty();
+}
+
+void holdPosted(bool held)
+{
+    const std::lock_guard lock(queue().mutex);
+    queue().held = held;
 }
 
 } // namespace eng::MainThread
