@@ -162,7 +162,9 @@ void Quest::runStep()
         &Quest::stageStart,   &Quest::roundStart,    &Quest::turnStart, &Quest::playerTurn,  &Quest::playerActive,
         &Quest::playerWrapUp, &Quest::playerTurnEnd, &Quest::enemyTurn, &Quest::enemyActive, &Quest::enemyWrapUp,
         &Quest::enemyTurnEnd, &Quest::turnEnd,       &Quest::roundEnd,  &Quest::stageEnd,    &Quest::paused};
-    (this->*kHandlers[static_cast<int>(state_) - 1])();
+    // In two steps, or GCC 12's bounds sanitizer checks an index that it has not computed yet.
+    const auto handler = kHandlers[static_cast<int>(state_) - 1];
+    (this->*handler)();
 }
 
 void Quest::didEnterBackground()
