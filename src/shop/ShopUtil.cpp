@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kPriceGap = 5;
 constexpr float kPriceMargin = 4;
+constexpr int kStrokeOpacity = 170;
 constexpr float kSlashedButtonWidth = 120;
 constexpr Vec2 kSpecialButtonAnchor{0, 0.46f};
 constexpr Size kBuyButtonSize{65, 30};
@@ -91,12 +92,15 @@ Node* ShopUtil::createSlashedPrice(const std::string& text, float fontSize)
 
     const float rise = std::trunc(0.8f * height);
     const float inset = std::trunc((height - rise) / 2);
-    auto* stroke = DrawNode::create();
-    stroke->setContentSize({width, rise});
-    stroke->drawSegment({width, rise - inset - 1}, {0, inset - 1}, 1, Colors::Black);
-    stroke->drawSegment({width, rise - inset}, {0, inset}, 1, Colors::Red);
-    // Behind the digits: over them it would leave too little of a short number to read.
-    node->add(stroke, Anchor::Middle, centred, -1);
+    const auto addStroke = [&](float drop, Color4 color, int z) {
+        auto* stroke = DrawNode::create();
+        stroke->setContentSize({label->getContentSize().width, rise});
+        stroke->drawSegment({widthOf(stroke), rise - inset - drop}, {0, inset - drop}, 1, color);
+        node->add(stroke, Anchor::Middle, centred, z);
+    };
+    // The shadow lies behind the digits and the red lets them show through, or a short number could not be read.
+    addStroke(1, Colors::Black, -1);
+    addStroke(0, {Colors::Red, kStrokeOpacity}, 1);
     return node;
 }
 

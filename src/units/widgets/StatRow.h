@@ -44,7 +44,6 @@ public:
     /// A blinking extension of the fill.
     void addGainBar(int gain);
 
-    eng::NineSlice* getTrack() const { return track_; }
     eng::NineSlice* getFill() const { return fill_; }
 
 private:
