@@ -42,7 +42,7 @@ bool PasscodePopup::init()
 
     auto* hint = add(plainLabel(Util::LS("Ask the Host for Passcode to join a Private game"), 12), Anchor::TopMiddle,
                      {middle, bottomOf(box_) - 3});
-    shrinkToWidth(hint, getContentSize().width - kMargin);
+    shrinkToWidth(hint, getContentSize().width - 2 * kMargin);
     addButtons();
     return true;
 }

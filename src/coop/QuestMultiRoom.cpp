@@ -125,7 +125,7 @@ void QuestMultiRoom::setSquadScene(QuestMultiSquad* picker)
 
 void QuestMultiRoom::setupFrame(MenuScene* screen, int stageId, bool forHost)
 {
-    screen->addSubHeader("");
+    screen->addSubHeader("", /*withBackButton=*/true, /*withBacking=*/false);
     screen->getSubHeader()->add(getStageHeader(stageId, forHost), Anchor::TopRight, at(0.98f, 0.8f));
     screen->setupLeavePopupNode(leaveTitle(), leaveQuestion());
 }

@@ -58,7 +58,8 @@ Node* QuestMultiRoom::createUserUnitWindow()
     for (std::size_t seat = 0; seat < kSeats; ++seat) {
         Node* cell = seat < players ? createUserUnit(room_.userUnits[seat], Util::LS(kSeatTitles[seat]))
                                     : createUserUnitEmpty(backup(seat - players));
-        window->add(cell, Anchor::TopMiddle, at(0.5f, 0) + Vec2(0, top));
+        // A unit's level hangs out of its cell, and the next icon must not cover it.
+        window->add(cell, Anchor::TopMiddle, at(0.5f, 0) + Vec2(0, top), static_cast<int>(kSeats - seat));
         top -= RoomCell::kSize.height + kCellGap;
     }
     return window;

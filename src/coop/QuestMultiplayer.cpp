@@ -103,7 +103,8 @@ void QuestMultiplayer::onEnter()
 
 void QuestMultiplayer::setupScene()
 {
-    addSubHeader(Util::LS(isPublic() ? "COOPERATIVE – PUBLIC" : "COOPERATIVE – PRIVATE"));
+    addSubHeader(Util::LS(isPublic() ? "COOPERATIVE – PUBLIC" : "COOPERATIVE – PRIVATE"), /*withBackButton=*/true,
+                 /*withBacking=*/false);
     const Vec2 top{getContentSize().width / 2, bottomOf(header) + 15};
     if (const Node* art = add(Sprite::create("bg_multiplayer.png"), Anchor::TopMiddle, top))
         addButtons(fluidLayer->add(Node::create(art->getContentSize()), Anchor::TopMiddle,

@@ -3,6 +3,7 @@
 #include "engine/core/KeyValueStore.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
+#include "server/rules/Squads.h"
 #include "tests/coop/Peers.h"
 #include "tests/support/game/QuestSteps.h"
 
@@ -251,6 +252,32 @@ TEST(Room, SeatsAGuestWhoJoinsBeforeTheHostDoes)
     crew.all([](Player& player) {
         player.waitFor("Bo");
         player.waitFor(Util::LS("Player Two"));
+    });
+}
+
+TEST(Room, AGuestWhoseSquadChangeIsRefusedStaysInThePicker)
+{
+    Crew crew({{.name = "Ada"}, {.name = "Bo"}});
+    crew.onServer([&](Controls& server) {
+        const server::Json units = server.playerData(crew.uid(1))["unit"]["user_unit"];
+        server.edit(crew.uid(1), [&](const server::Context& player) {
+            for (int slot = 0; slot < 3; ++slot)
+                placeInSquad(player, 1, slot, units.at(slot)["id"].asInt());
+        });
+        server.refuseNext("mydata/deck", "Not today.");
+    });
+    coop::gather(crew, coop::kFirstStage);
+    crew.one(1, [](Player& guest) {
+        guest.tap(Util::LS("CHANGE SQUAD"));
+        quest::arriveAt(guest, Screen::QuestRoomSquadSelect);
+        quest::nextSquad(guest);
+        guest.tap(Util::LS("SELECT SQUAD"));
+        guest.waitFor("SQUAD EDIT ERROR");
+        guest.wait(0.6f);
+        guest.tap("OK");
+        quest::arriveAt(guest, Screen::QuestRoomSquadSelect);
+        guest.tap(Util::LS("SELECT SQUAD"));
+        quest::arriveAt(guest, Screen::QuestMultiRoom);
     });
 }
 

@@ -96,6 +96,14 @@ struct SharedBattle {
         game.wait(0.2f);
     }
 
+    /// The turn must outlast the cut-in, and go straight on to the shot.
+    void expectSuperPowerIsPlayed()
+    {
+        ASSERT_TRUE(battle()->getSuperPowerActive());
+        steps.waitUntil("the turn's end", [] { return battle()->getTurnState() != TurnState::PlayerTurn; });
+        EXPECT_EQ(battle()->getTurnState(), TurnState::PlayerActive);
+    }
+
     Player& game;
     BattleSteps steps;
     int me = game.account().uid;
@@ -269,8 +277,7 @@ TEST(Synchroniser, AnOwnSuperPowerFiredAtTheLastMomentIsNotSkipped)
         shared.steps.aim({.aim = kShot.aim, .superPower = true});
         shared.game.waitUntil("the last moment", [=] { return Clock::monotonic() >= lastMoment; });
         shared.game.release();
-        ASSERT_TRUE(battle()->getSuperPowerActive());
-        shared.waitFor(TurnState::PlayerActive);
+        shared.expectSuperPowerIsPlayed();
     });
 }
 
@@ -282,8 +289,7 @@ TEST(Synchroniser, ASuperPowerReceivedAtTheLastMomentIsNotSkipped)
         shared.game.wait(25.8f);
         receive<ShowSuperPower>(kBo);
         receiveState<QuestStateMessage>(kBo, AutoPlayer::preview(shared.steps.model(), kShot));
-        ASSERT_TRUE(battle()->getSuperPowerActive());
-        shared.waitFor(TurnState::PlayerActive);
+        shared.expectSuperPowerIsPlayed();
     });
 }
 
