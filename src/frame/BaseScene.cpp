@@ -184,7 +184,7 @@ void BaseScene::showLoading(bool enable, bool big, bool keepBacking)
 
 Dialog* BaseScene::replaceMessageDialog(const std::string& title, const std::string& message)
 {
-    showBacking(true);
+    hideLoader(showBacking(true));
     if (messageDialog)
         messageDialog->removeFromParent();
 

@@ -14,6 +14,7 @@ using namespace eng;
 
 namespace {
 
+constexpr const char* kLoaderName = "loader";
 constexpr int kPictureCount = 4;
 constexpr Size kTipFrameSize{250, 100};
 
@@ -62,8 +63,18 @@ void addBigLoadingScreen(Node* backing)
 
 void addNormalLoadingScreen(Node* backing)
 {
-    backing->add(GameLabel::create("LOADING", 20, FontType::Bold, false), Anchor::Middle, centred);
+    backing->add(GameLabel::create("LOADING", 20, FontType::Bold, false), Anchor::Middle, centred)
+        ->setName(kLoaderName);
     const NodeLWF loader = Util::getNodeLWF("squishy_loader/squishy_loader.lwf");
     backing->add(loader.node.get(), Anchor::Middle, at(0.5f, 0.6f), 1);
+    loader.node->setName(kLoaderName);
     loader.loop();
+}
+
+void hideLoader(Node* backing)
+{
+    for (Node* part : backing->getChildren()) {
+        if (part->getName() == kLoaderName)
+            part->setVisible(false);
+    }
 }

@@ -12,6 +12,8 @@ class Node;
 void addBigLoadingScreen(eng::Node* backing);
 /// The word LOADING under the looping loader.
 void addNormalLoadingScreen(eng::Node* backing);
+/// For a message that comes up over the normal loading screen, which would show through and around it.
+void hideLoader(eng::Node* backing);
 
 /// A random tip.
 std::string getTip();

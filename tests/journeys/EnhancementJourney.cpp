@@ -4,6 +4,7 @@
 #include "frame/widgets/Button.h"
 #include "frame/widgets/GameLabel.h"
 #include "frame/widgets/TouchNode.h"
+#include "server/rules/Squads.h"
 #include "tests/support/game/UnitSteps.h"
 #include "units/Units.h"
 #include "units/detail/UnitDetail.h"
@@ -48,10 +49,27 @@ std::vector<int> pickedMaterials()
     return ids;
 }
 
+/// Drags the list up or down, and lets go only once it is still.
+void scrollList(Journey& game, float by)
+{
+    constexpr Vec2 kGrip{160, 200};
+    game.press(kGrip);
+    game.moveTo(kGrip + Vec2(0, by));
+    game.moveTo(kGrip + Vec2(0, by));
+    game.release();
+    game.wait(0.6f);
+}
+
+/// Scrolls to those that a short screen hides behind the price.
 void tapUnits(Journey& game, const std::vector<int>& userUnitIds)
 {
-    for (const int id : userUnitIds)
+    constexpr float kLowestInReach = 150;
+    for (const int id : userUnitIds) {
+        const float y = cellOf(game, id).node->getWorldBoundingBox().centre().y;
+        if (y < kLowestInReach)
+            scrollList(game, kLowestInReach + 10 - y);
         tapUnit(game, id);
+    }
 }
 
 void sellOnServer(Journey& game, int userUnitId)
@@ -59,11 +77,13 @@ void sellOnServer(Journey& game, int userUnitId)
     game.server().call(game.uid(), server::Method::Post, "unit/sell", {{"user_unit_id", std::to_string(userUnitId)}});
 }
 
-void dismissError(Journey& game)
+void dismissError(Journey& game, const std::string& shot = "")
 {
     game.waitFor(Util::LS("Error"));
     game.wait(0.6f);
-    game.screenshot("enhance-error");
+    EXPECT_FALSE(game.sees("loader"));
+    if (!shot.empty())
+        game.screenshot(shot);
     game.tap("okBtn");
     game.wait(0.6f);
 }
@@ -93,8 +113,9 @@ TEST(Enhancing, TenMaterialsGiveWhatThePreviewShowed)
     tapUnit(game, ids[0]);
     EXPECT_FALSE(static_cast<Button*>(game.waitFor("enhanceButton"))->isTouchEnabled());
     tapUnits(game, materials);
-    tapUnit(game, ids.back());
+    tapUnits(game, {ids.back()});
     ASSERT_EQ(pickedMaterials(), materials) << "an eleventh is refused";
+    scrollList(game, -150);
     game.wait(1);
     game.screenshot("enhance-materials");
     const std::vector<std::string> preview = panelTexts(game);
@@ -109,7 +130,7 @@ TEST(Enhancing, TenMaterialsGiveWhatThePreviewShowed)
     game.wait(2.4f);
     game.screenshot("enhance-movie-finale");
     game.waitFor(Util::LS("LEVEL UP"));
-    game.wait(0.3f);
+    game.wait(0.38f);
     game.screenshot("enhance-level-up");
     game.tap(Util::LS("SKIP"));
     game.wait(2);
@@ -135,7 +156,7 @@ TEST(Enhancing, TheSelectionSurvivesDetoursButNotWhatHappensToItsUnits)
     tapUnits(game, ids);
     game.tap("enhanceButton");
     game.waitFor(Util::LS("Not enough credit"));
-    dismissError(game);
+    dismissError(game, "enhance-no-credit");
     EXPECT_EQ(game.server().requestCount("unit/enhance"), 0);
 
     game.hold(cellOf(game, ids[1]).node);
@@ -164,6 +185,46 @@ TEST(Enhancing, TheSelectionSurvivesDetoursButNotWhatHappensToItsUnits)
     openUnitScreen(game, "ENHANCEMENT");
     EXPECT_TRUE(game.sees(Util::LS("SELECT ENHANCEMENT TARGET")));
     EXPECT_TRUE(pickedMaterials().empty());
+}
+
+TEST(Enhancing, MaterialsThatWereLockedOrPutInASquadMeanwhileAreDropped)
+{
+    Journey game;
+    const std::vector<int> ids = game.signUp({.units = {{kVeteran}, {kSparkAmp}, {18}, {kSparkAmp}}}).unitIds;
+    game.startAt(&Enhancement::createScene);
+    tapUnits(game, ids);
+
+    game.hold(cellOf(game, ids[1]).node);
+    game.waitFor<UnitDetail>();
+    game.wait(1);
+    game.tap("icon_lock_disabled.png");
+    game.waitFor(Util::LS("UNIT IS LOCKED"));
+    game.server().edit(game.uid(), [&](const server::Context& ctx) { server::placeInSquad(ctx, 0, 1, ids[2]); });
+    unitManager().syncSquad([](const auto&) {});
+    game.wait(3);
+    game.pressBack();
+
+    game.waitFor("enhanceButton");
+    game.wait(0.5f);
+    tapUnits(game, {ids[1], ids[2]});
+    EXPECT_THAT(pickedMaterials(), ElementsAre(ids[3]));
+}
+
+TEST(Enhancing, TheBackKeyGivesUpATargetThatIsAboutToBeShownAgain)
+{
+    Journey game;
+    const std::vector<int> ids = game.signUp({.units = {{kVeteran}, {kSparkAmp}}}).unitIds;
+    game.startAt(&Enhancement::createScene);
+    tapUnits(game, ids);
+    game.tap("enhanceButton");
+    game.waitFor<EnhancementResult>();
+    game.wait(1);
+    game.pressBack();
+    game.waitFor<Enhancement>();
+    game.pressBack();
+    game.wait(1);
+    EXPECT_TRUE(game.sees(Util::LS("SELECT ENHANCEMENT TARGET")));
+    EXPECT_FALSE(game.sees("enhanceButton"));
 }
 
 TEST(Enhancing, ATargetAtItsHighestLevelTakesOnlyWhatStillAddsSomething)
@@ -236,7 +297,7 @@ TEST(GrowthTutorial, GoesOnAfterRefusedRequestsAndLostAnswers)
     startTutorialEnhancement(game);
     game.server().failNext("unit/enhance", 500);
     sendTutorialEnhancement(game);
-    dismissError(game);
+    dismissError(game, "enhance-error");
     game.wait(1.5f);
     game.server().dropNext("unit/enhance");
     game.tap("enhanceButton");
@@ -272,4 +333,18 @@ TEST(GrowthTutorial, LeavesTheScreenUsableWhenItsMaterialIsMissing)
     EXPECT_FALSE(game.sees("tapNode"));
     tapUnit(game, account.unitIds[0]);
     EXPECT_EQ(pickedMaterials(), account.unitIds);
+}
+
+TEST(GrowthTutorial, LeavesTheScreenUsableWhenItsTargetIsMissing)
+{
+    Journey game;
+    const int leader = game.signUp({.tutorialStep = server::TutorialStep::FirstBattle}).squadIds[0];
+    game.server().edit(game.uid(), [&](const server::Context& ctx) {
+        ctx.db.run("UPDATE units SET unit_id = ? WHERE id = ?", {kVeteran, leader});
+    });
+    startTutorialEnhancement(game);
+    game.wait(2);
+    EXPECT_FALSE(game.sees("tapNode"));
+    tapUnit(game, leader);
+    EXPECT_EQ(Enhancement::targetUnitId, leader);
 }

@@ -235,13 +235,13 @@ TEST(FriendsJourney, AnInviteIsSharedAndRedeemedAndBothPlayersClaimAGift)
         EXPECT_EQ(userManager().getUserData().walletPoint, before + prism);
     };
 
-    // The home screen has room for its banner on a wide screen only.
-    Installation installation({.frame = {640, 1136}});
+    Installation installation;
     ASSERT_TRUE(installation.run([&](Journey& game) {
         remember(installation, "vega", game.server().createAccount({.name = "Vega"}));
         remember(installation, "nova", game.signUp({.name = "Nova"}));
         game.startAt();
-        game.tap(kBanner);
+        // The home screen has room for its banner on a wide screen only.
+        game.tap(Util::isWideScreen() ? kBanner : "footerFriend");
         arriveAt(game, Screen::Friend);
         const std::string code = "FLY-" + game.account().inviteId;
         installation.remember("code", code);

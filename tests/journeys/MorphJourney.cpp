@@ -2,6 +2,9 @@
 #include "data/item/ItemManager.h"
 #include "data/quest/QuestManager.h"
 #include "data/unit/UnitManager.h"
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+#include "frame/Navigation.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "tests/support/game/UnitSteps.h"
@@ -9,6 +12,7 @@
 #include "units/morph/MorphDetailScene.h"
 #include "units/morph/MorphMaterialScene.h"
 #include "units/morph/MorphMaterials.h"
+#include "units/morph/MorphRequirements.h"
 #include "units/morph/MorphResultScene.h"
 #include "units/morph/MorphTargetSelectScene.h"
 
@@ -71,6 +75,8 @@ TEST(Morphing, MaterialsAreCombinedAndASquadMemberIsMorphedWithThem)
 
     openUnitScreen(game, "MORPH MATERIALS");
     game.wait(0.6f);
+    game.screenshot("morph-materials-hint");
+    game.waitUntilGone(Util::LS("TAP HERE TO COMBINE"));
     game.screenshot("morph-materials");
     tapAndSee(game, Util::LS("INFO"), "morph-materials-info");
     dismiss(game, Util::LS("CLOSE"));
@@ -146,4 +152,55 @@ TEST(Morphing, ARefusedCombinationAndAnEmptyWalletChangeNothing)
     tapAndSee(game, "eventButton", "morph-no-prisms");
     EXPECT_TRUE(game.sees("NOT ENOUGH PRISMS"));
     EXPECT_FALSE(questManager().isEventUnlocked(EventType::MorphMining));
+}
+
+TEST(Morphing, AMaterialWithoutARuleOffersOnlyCancel)
+{
+    Journey game;
+    game.startAt(&MorphMaterialScene::createScene);
+    itemManager().loadMaster(parseJson(R"({"item": [], "morph_material_upgrade": {}})").value());
+    dismiss(game, iconOf(kPebble));
+    EXPECT_FALSE(game.sees("combineButton"));
+    dismiss(game, Util::LS("CANCEL"));
+    EXPECT_FALSE(runningScreen()->isDimmed());
+}
+
+TEST(Morphing, TheShowHasRoomForTenMaterials)
+{
+    Journey game;
+    const int member = game.signUp().squadIds[0];
+    game.startAt();
+    const auto requirements = morphRequirementsOf(kRipeUnit, "a test");
+    const GameItemData material =
+        std::ranges::find(requirements, GameItemType::MorphMaterial, [](const MorphRequirement& one) {
+            return one.item.itemType;
+        })->item;
+    const std::string row = format(R"({"evolution_id": %d, "game_item_id": %d, "quantity": 1})",
+                                   unitManager().getUnitEvolutionByUnitId(kRipeUnit).id, material.id);
+    std::string rows = row;
+    for (int count = 1; count < 12; ++count)
+        rows += "," + row;
+    unitManager().setUnitMasterData(parseJson(R"({"unit_evolution_requirement": [)" + rows + "]}").value());
+
+    game.show(MorphResultScene::createScene(kRipeUnit, member));
+    game.waitFor<UnitDetail>();
+    EXPECT_EQ(std::ranges::count(game.soundsPlayed(), "sfx_enhancement.mp3"), 10);
+}
+
+TEST(Morphing, AUnitWhoseBumpHasNoPictureIsShownWithoutIt)
+{
+    Journey game;
+    const int member = game.signUp().squadIds[0];
+    game.startAt();
+    unitManager().setUnitMasterData(parseJson(R"({"skill_component": [{"id": 1}], "skill": []})").value());
+    ASSERT_FALSE(unitManager().getUnitComboImg(kRipeUnit));
+
+    openUnitScreen(game, "SQUADS");
+    EXPECT_TRUE(game.sees(Util::LS("HP")));
+    openUnitScreen(game, "MORPH");
+    tapUnit(game, member);
+    game.waitFor<MorphDetailScene>();
+    game.waitFor(Util::LS("BUMP"));
+    game.show(UnitDetail::createSceneWithUserUnitId(member));
+    game.waitFor(Util::LS("BUMP"));
 }

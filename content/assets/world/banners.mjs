@@ -8,7 +8,7 @@ import { picturesOfKind } from './data.mjs';
 // `margin` is clear room at the left and below, which centres a poster that the game places off its frame's middle.
 const LAYOUTS = {
   'event-banner': { folder: 'quest/event', width: 300, height: 70, hero: 58, middle: 27 },
-  'invite-banner': { folder: 'invite', width: 300, height: 64, hero: 54, middle: 24 },
+  'invite-banner': { folder: 'invite', width: 300, height: 56, hero: 46, middle: 21 },
   'small-summon-banner': { folder: 'gacha', width: 188, height: 54, hero: 44, middle: 27 },
   'large-summon-banner': { folder: 'gacha', width: 280, height: 146, hero: 122, middle: 61, stacked: true, margin: [9, 7] },
   news: { folder: 'home', width: 240, height: 110, hero: 76, middle: 40, stacked: true },

@@ -5,11 +5,14 @@
 #include "engine/scene/Sprite.h"
 #include "frame/widgets/GameLabel.h"
 
+#include <algorithm>
+
 using namespace eng;
 
 namespace {
 
 constexpr float kTextMargin = 6;
+constexpr float kNarrowestScale = 0.7f;
 constexpr float kDelay = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 
@@ -34,6 +37,8 @@ bool TextBubble::init(const std::string& text, float displayTime, int levelLimit
     add(label, Anchor::Middle, at(0.5f, 0.7f));
     label->enableShadow(Colors::Black, {0.5f, -0.5f});
     shrinkToWidth(label, getContentSize().width - 2 * kTextMargin);
+    // A bubble lies over other things, so it is no wider than it must be.
+    bubble->setScaleX(std::max((widthOf(label) + 2 * kTextMargin) / widthOf(bubble), kNarrowestScale));
 
     if (displayTime > 0) {
         showBriefly(bubble, displayTime);

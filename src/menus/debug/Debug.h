@@ -36,6 +36,14 @@ private:
         bool showsLoading = false;
     };
 
+    /// The same for a request that changes one number of the user record, after which it is named.
+    struct Balance {
+        std::string name;
+        std::string title;
+        std::string message;
+        std::string failureLog;
+    };
+
     // Debug.cpp
     void addEnvInfo();
     eng::Node* cellForIndex(int index) override;
@@ -51,6 +59,7 @@ private:
     // DebugRows.cpp
     static bool loadUnits(const eng::Value& answer);
     void addRequestRow(const std::string& label, const Request& request);
+    void postBalance(const Balance& balance, int amount);
     void addBalanceRows();
     void addQuestRows();
     void addAccountRows();

@@ -77,43 +77,34 @@ void Debug::addRequestRow(const std::string& label, const Request& request)
     addRow(label, [this, request] { post(request); });
 }
 
+void Debug::postBalance(const Balance& balance, int amount)
+{
+    post({.path = "debug/" + balance.name,
+          .params = {{balance.name, std::to_string(amount)}},
+          .apply = resyncUser,
+          .title = balance.title,
+          .message = balance.message,
+          .failureLog = balance.failureLog});
+}
+
 void Debug::addBalanceRows()
 {
-    addRequestRow("Add friend point 5000", {"debug/gacha_point",
-                                            {{"gacha_point", "5000"}},
-                                            resyncUser,
-                                            "Gacha Point",
-                                            "Got gacha point",
-                                            "Cannot debug add gacha_point: %s"});
-    addRow("0 Prism", [this] {
-        const std::string debit = std::to_string(-userManager().getUserData().walletPoint);
-        post({"debug/wallet_point",
-              {{"wallet_point", debit}},
-              resyncUser,
-              "Prism",
-              "0 Prism",
-              "Cannot debug 0 wallet_point: %s"});
+    addRow("Add friend point 5000", [this] {
+        postBalance({"gacha_point", "Gacha Point", "Got gacha point", "Cannot debug add gacha_point: %s"}, 5000);
     });
-    addRequestRow("Add prism 500", {"debug/wallet_point",
-                                    {{"wallet_point", "500"}},
-                                    resyncUser,
-                                    "Prism",
-                                    "Got Prism",
-                                    "Cannot debug add wallet_point: %s"});
-    addRequestRow("0 Stamina", {"debug/stamina",
-                                {{"stamina", "0"}},
-                                resyncUser,
-                                "Zero Stamina",
-                                "No more stamina",
-                                "Cannot debug set stamina: %s"});
+    addRow("0 Prism", [this] {
+        postBalance({"wallet_point", "Prism", "0 Prism", "Cannot debug 0 wallet_point: %s"},
+                    -userManager().getUserData().walletPoint);
+    });
+    addRow("Add prism 500", [this] {
+        postBalance({"wallet_point", "Prism", "Got Prism", "Cannot debug add wallet_point: %s"}, 500);
+    });
+    addRow("0 Stamina", [this] {
+        postBalance({"stamina", "Zero Stamina", "No more stamina", "Cannot debug set stamina: %s"}, 0);
+    });
     addRow("Full Stamina", [this] {
-        const std::string full = std::to_string(userManager().getUserData().staminaMax);
-        post({"debug/stamina",
-              {{"stamina", full}},
-              resyncUser,
-              "Stamina",
-              "Got full stamina",
-              "Cannot debug set stamina: %s"});
+        postBalance({"stamina", "Stamina", "Got full stamina", "Cannot debug set stamina: %s"},
+                    userManager().getUserData().staminaMax);
     });
 }
 
@@ -133,23 +124,19 @@ void Debug::addQuestRows()
 
 void Debug::addAccountRows()
 {
-    addRequestRow("Add credit " + Util::getStringWithComma(kCredits), {"debug/credit",
-                                                                       {{"credit", std::to_string(kCredits)}},
-                                                                       resyncUser,
-                                                                       "Credit",
-                                                                       "Got some credit",
-                                                                       "Cannot debug supply credit: %s"});
+    addRow("Add credit " + Util::getStringWithComma(kCredits), [this] {
+        postBalance({"credit", "Credit", "Got some credit", "Cannot debug supply credit: %s"}, kCredits);
+    });
     addRow("Go to Start screen(Refresh)", goToTitle);
     addRow("Super power fever", [this] {
         unitManager().zeroTurns();
         showPopup("Fever!", "Enjoy Super Powers!!");
     });
-    addRequestRow("Remove none deck units", {"debug/delete_user_unit",
-                                             {},
-                                             loadUnits,
-                                             "User Unit Update",
-                                             "All none deck units, unit_collection removed",
-                                             "Cannot debug remove user_unit"});
+    addRequestRow("Remove none deck units", {.path = "debug/delete_user_unit",
+                                             .apply = loadUnits,
+                                             .title = "User Unit Update",
+                                             .message = "All none deck units, unit_collection removed",
+                                             .failureLog = "Cannot debug remove user_unit"});
     addRow("Delete current user", [this] {
         userManager().clearAuthProperties();
         showPopup("User Deleted", "Please close the app and restart.");
@@ -160,29 +147,26 @@ void Debug::addAccountRows()
 void Debug::addUnitRows()
 {
     addRow("Get unit", [this] { setupPostUnitPopup(); });
-    addRequestRow("Add morph materials", {"debug/morph_material",
-                                          {},
-                                          loadItems,
-                                          "Morph",
-                                          "Got some morph materials",
-                                          "Cannot debug morph materials: %s"});
+    addRequestRow("Add morph materials", {.path = "debug/morph_material",
+                                          .apply = loadItems,
+                                          .title = "Morph",
+                                          .message = "Got some morph materials",
+                                          .failureLog = "Cannot debug morph materials: %s"});
     addRow("Add level", [this] { setupPostLevelPopup(); });
 }
 
 void Debug::addGoalRows()
 {
-    addRequestRow("Reset user_goal", {"debug/delete_user_goal",
-                                      {},
-                                      loadGoals,
-                                      "GOALS RESET",
-                                      "Goals has been reset, 0 goals completed",
-                                      "Cannot debug remove user_goal"});
-    addRequestRow("Complete all goals", {"debug/complete_all_goal",
-                                         {},
-                                         loadGoals,
-                                         "ALL GOAL COMPLETE",
-                                         "All goals completed",
-                                         "Cannot debug complete all goal"});
+    addRequestRow("Reset user_goal", {.path = "debug/delete_user_goal",
+                                      .apply = loadGoals,
+                                      .title = "GOALS RESET",
+                                      .message = "Goals has been reset, 0 goals completed",
+                                      .failureLog = "Cannot debug remove user_goal"});
+    addRequestRow("Complete all goals", {.path = "debug/complete_all_goal",
+                                         .apply = loadGoals,
+                                         .title = "ALL GOAL COMPLETE",
+                                         .message = "All goals completed",
+                                         .failureLog = "Cannot debug complete all goal"});
 }
 
 void Debug::deleteStoredAssets()

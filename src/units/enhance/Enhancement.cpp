@@ -87,7 +87,7 @@ void Enhancement::onEnter()
         forgetSelection();
 
     if (targetUnitId > 0)
-        after(getMaterialSceneFadeOutSec(), [this] { showMaterialScene(targetUnitId); });
+        after(getMaterialSceneFadeOutSec(), [this] { reopenMaterialScene(); });
     else if (inTutorial_)
         tutorialSelectTarget();
     if (introducesMorph_)
@@ -145,6 +145,13 @@ void Enhancement::showMaterialScene(int userUnitId)
         tutorialSelectMaterial();
 }
 
+void Enhancement::reopenMaterialScene()
+{
+    // The back button may have given the target up while this was waiting.
+    if (targetUnitId > 0)
+        showMaterialScene(targetUnitId);
+}
+
 void Enhancement::clearMaterialScene(bool clearSelection)
 {
     showTitle(getSubHeaderStr());
@@ -180,7 +187,7 @@ void Enhancement::sortUnitList()
     blockEvent(true, true);
     clearMaterialScene(false);
     after(kResortDelay, [this] {
-        showMaterialScene(targetUnitId);
+        reopenMaterialScene();
         blockEvent(false, true);
     });
 }

@@ -56,6 +56,7 @@ private:
     static void forgetSelection();
     void setupEventCallout();
     void showMaterialScene(int userUnitId);
+    void reopenMaterialScene();
     void clearMaterialScene(bool clearSelection);
     void deleteMaterialScene();
     void disableUnitsTouchAction();

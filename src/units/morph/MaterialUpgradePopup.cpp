@@ -87,9 +87,9 @@ float MaterialUpgradePopup::addCombineButton(const MorphUpgradePath& path, const
     const float y = heightOf(button) / 2 + 3;
     if (auto* picture = button->add(Sprite::create(base.img), Anchor::Middle, {20, y}, z))
         picture->setScale(0.6f * heightOf(button) / heightOf(picture));
-    button->add(plainLabel(std::to_string(owned), 14, enough ? Colors::White : Colors::Red, FontType::Regular),
+    button->add(shadowLabel(std::to_string(owned), 14, enough ? Colors::White : Colors::Red, FontType::Regular),
                 Anchor::MiddleRight, {59, y}, z);
-    button->add(plainLabel(format("/%d", path.requirement), 14, Colors::White, FontType::Regular), Anchor::MiddleLeft,
+    button->add(shadowLabel(format("/%d", path.requirement), 14, Colors::White, FontType::Regular), Anchor::MiddleLeft,
                 {62, y}, z);
     return topOf(button);
 }

@@ -58,7 +58,7 @@ Node* createMaterialPlate(int itemId, int owned, int required)
 {
     Node* plate = NineSlice::create("stat_backing.png", Size{90, 20});
     if (auto* picture = plate->add(Sprite::create(itemManager().getItemById(itemId).img), Anchor::Middle, {10, 10}))
-        shrinkToWidth(picture, 28);
+        shrinkToWidth(picture, heightOf(plate));
     plate->add(plainLabel(std::to_string(owned), 12, redUnless(owned >= required)), Anchor::MiddleRight, {60, 10});
     plate->add(plainLabel("/ " + std::to_string(required), 12), Anchor::MiddleLeft, {63, 10});
     return plate;

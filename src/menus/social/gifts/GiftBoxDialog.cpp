@@ -29,7 +29,7 @@ void GiftBoxDialog::setMessage(const GiftItem& gift)
 
     const GameRewardData reward = gameManager().getGameRewardById(gift.gameRewardId);
     rewardIcon_ = messageArea->add(GiftBoxUtil::getRewardIconSpriteLayer(gift, reward), Anchor::TopLeft, {0, 0});
-    rewardName_ = rewardIcon_ ? messageArea->add(plainLabel(reward.name, 14), Anchor::TopLeft, {0, 0}) : nullptr;
+    rewardName_ = rewardIcon_ ? messageArea->add(plainLabel(reward.name, 14), Anchor::MiddleLeft, {0, 0}) : nullptr;
 }
 
 void GiftBoxDialog::adjustElementsPos()
@@ -54,5 +54,5 @@ void GiftBoxDialog::placeReward()
 {
     const float top = bottomOf(messageLabel) - kGap;
     rewardIcon_->setPosition((widthOf(messageArea) - widthOf(rewardIcon_) - kGap - widthOf(rewardName_)) / 2, top);
-    rewardName_->setPosition(rightOf(rewardIcon_) + kGap, top);
+    rewardName_->setPosition(rightOf(rewardIcon_) + kGap, top - heightOf(rewardIcon_) / 2);
 }
