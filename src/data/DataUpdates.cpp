@@ -12,8 +12,10 @@
 #include "frame/Navigation.h"
 #include "frame/Routes.h"
 #include "frame/Util.h"
+#include "frame/popups/OpenPopups.h"
 #include "net/NetworkRequest.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace eng;
@@ -29,10 +31,17 @@ void askToReload(const char* titleKey, const char* messageKey)
         screen->showPopup(Util::LS(titleKey), Util::LS(messageKey), goToTitle);
 }
 
-void showLoading(bool enable)
+void showLoading()
 {
     for (BaseScene* screen : runningScreens())
-        screen->showLoading(enable);
+        screen->showLoading(true);
+}
+
+/// A popup that was open over the dimming keeps it, or the screen behind would take touches again.
+void hideLoading(bool wasDimmed)
+{
+    for (BaseScene* screen : runningScreens())
+        screen->showLoading(false, false, /*keepBacking=*/wasDimmed && hasOpenPopup(screen));
 }
 
 } // namespace
@@ -59,8 +68,9 @@ void DataManager::checkUpdates(bool force)
 
 void DataManager::checkVersion()
 {
-    const auto compare = [this](const ManagerRequest::Data<Value>& answer) {
-        showLoading(false);
+    const bool wasDimmed = std::ranges::any_of(runningScreens(), &BaseScene::isDimmed);
+    const auto compare = [this, wasDimmed](const ManagerRequest::Data<Value>& answer) {
+        hideLoading(wasDimmed);
         if (!answer.status.ok())
             return;
         if (answer.value["version"].asInt() == dataVersion)
@@ -68,6 +78,6 @@ void DataManager::checkVersion()
         Util::log("detected new data version");
         askToReload("Updates Available", "Updates Available Text");
     };
-    showLoading(true);
+    showLoading();
     NetworkRequest::getVersion(answerWithValue(__PRETTY_FUNCTION__, nullptr, compare), true);
 }

@@ -191,7 +191,8 @@ Dialog* BaseScene::replaceMessageDialog(const std::string& title, const std::str
     auto* dialog = Dialog::create();
     dialog->setMessage(title, message);
     dialog->setDialogSize(Dialog::kMessageSize);
-    addChild(dialog, kPopupZ);
+    // Under the tutorial's touch blocker its buttons could not be reached, and it covers the blocker's hole.
+    addChild(dialog, blockerNodes.empty() ? kPopupZ : blockerNodes.back()->getZOrder() + 1);
     dialog->open();
     messageDialog = dialog;
     return dialog;

@@ -6,6 +6,7 @@
 #include "engine/scene/DrawNode.h"
 #include "frame/NodeLWF.h"
 #include "frame/Util.h"
+#include "frame/popups/Dialog.h"
 #include "frame/widgets/TouchNode.h"
 
 #include <algorithm>
@@ -98,6 +99,9 @@ void BaseScene::addBlockerNode(Node* node, int z)
 {
     addChild(node, z);
     blockerNodes.emplace_back(node);
+    // A message that came first must stay within reach.
+    if (messageDialog)
+        messageDialog->setZOrder(z + 1);
 }
 
 void BaseScene::removeBlockerNodes()

@@ -5,17 +5,18 @@
 #include "frame/Util.h"
 #include "tests/support/game/Installation.h"
 #include "tests/support/game/Newcomer.h"
-#include "tests/support/game/QuestSteps.h"
 #include "tests/support/game/TitleSteps.h"
 #include "units/leader/Starters.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <random>
 
 using Step = server::TutorialStep;
 
 namespace {
+
+constexpr eng::Size kShortScreen{640, 960};
 
 struct Milestone {
     Step step;
@@ -58,48 +59,66 @@ void expectGraduate(Journey& game, Element leader)
     EXPECT_GT(squad.userUnitIds[1], squad.userUnitIds[2]) << "the summoned unit has joined";
 }
 
-struct Road {
-    const char* name;
-    Element leader;
-    JourneyOptions options{};
-};
-
-class NewPlayerJourney : public testing::TestWithParam<Road> {};
-
-} // namespace
-
-TEST_P(NewPlayerJourney, LeadsFromAnEmptyProfileToTheEndOfTheFirstMission)
+/// Now and then a tap, most often on the footer, or the back key.
+void fidget(Journey& game, std::mt19937& whims)
 {
-    const Road& road = GetParam();
-    Journey game(road.options);
-    title::enrol(game, "Nova", road.leader);
+    const auto share = [&] { return static_cast<float>(whims() % 100) / 100; };
+    const float whim = share();
+    if (whim < 0.4f) {
+        const float x = share();
+        game.press(eng::visibleSize().at(x, whim < 0.2f ? 0.04f : share()));
+        game.release();
+    } else if (whim < 0.45f) {
+        game.pressBack();
+    }
+}
+
+void walkTheRoad(Element leader, const JourneyOptions& options = {}, const std::string& shotPrefix = "")
+{
+    Journey game(options);
+    title::enrol(game, "Nova", leader);
     game.waitUntil("the account", [] { return isScreenRunning(Screen::Start); });
 
-    Newcomer player(game, road.leader == Element::Fire ? "road" : "");
+    Newcomer player(game, shotPrefix);
     playTo(game, player, Step::Complete);
     player.playUntil("the stages", [] { return isScreenRunning(Screen::QuestStageSelect); });
-    quest::arriveAt(game, Screen::QuestStageSelect);
-    game.screenshot(std::string("road-end-") + road.name);
-
-    expectGraduate(game, road.leader);
+    expectGraduate(game, leader);
     for (const char* path : {"unit/enhance", "unit/morph", "shop/summon", "deck/unit"})
         EXPECT_EQ(game.server().requestCount(path), 1) << path;
 
-    // The player is now free to go anywhere.
+    // The player is now free to go anywhere, and is greeted at home like any other.
     game.tapUntil("footerHome", [] { return isScreenRunning(Screen::Home); });
     title::closeNews(game);
-    game.wait(2);
-    game.screenshot(std::string("road-home-") + road.name);
+    game.waitFor(Util::LS("DAILY REWARDS"));
     EXPECT_FALSE(game.sees("tapNode"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaders, NewPlayerJourney,
-                         testing::Values(Road{"Fire", Element::Fire},
-                                         Road{"WaterOnAShortScreen", Element::Water, {.frame = {640, 960}}},
-                                         Road{"EarthInJapanese", Element::Earth, {.language = "ja"}},
-                                         Road{"LightInJapaneseOnAShortScreen", Element::Light, {{640, 960}, "ja"}},
-                                         Road{"Shadow", Element::Shadow}),
-                         [](const auto& info) { return info.param.name; });
+} // namespace
+
+TEST(NewPlayerJourney, FireLeadsFromAnEmptyProfileToTheEndOfTheFirstMission)
+{
+    walkTheRoad(Element::Fire, {}, "road");
+}
+
+TEST(NewPlayerJourney, WaterGetsThroughOnAShortScreen)
+{
+    walkTheRoad(Element::Water, {.frame = kShortScreen, .language = "en"});
+}
+
+TEST(NewPlayerJourney, EarthGetsThroughInJapanese)
+{
+    walkTheRoad(Element::Earth, {.language = "ja"});
+}
+
+TEST(NewPlayerJourney, LightGetsThroughInJapaneseOnAShortScreen)
+{
+    walkTheRoad(Element::Light, {.frame = kShortScreen, .language = "ja"});
+}
+
+TEST(NewPlayerJourney, ShadowGetsThrough)
+{
+    walkTheRoad(Element::Shadow);
+}
 
 TEST(InterruptedRoadJourney, GoesOnAfterAKillInTheMiddleAndAtTheEndOfEveryStep)
 {
@@ -110,7 +129,7 @@ TEST(InterruptedRoadJourney, GoesOnAfterAKillInTheMiddleAndAtTheEndOfEveryStep)
         SCOPED_TRACE(milestone.path);
         ASSERT_TRUE(installation.run([&](Journey& game) {
             game.launch();
-            Newcomer player(game, "road-resumed-" + std::to_string(static_cast<int>(milestone.step)));
+            Newcomer player(game);
             player.playUntil("a second move", [&] { return player.shotsTaken() + player.pointersFollowed() == 2; });
             EXPECT_LT(stepOnServer(game), milestone.step);
         }));
@@ -152,4 +171,73 @@ TEST(InterruptedRoadJourney, GoesOnAfterAKillThatLosesTheAnswerOfEveryStep)
         title::closeNews(game);
         expectGraduate(game, Element::Water);
     });
+}
+
+TEST(RestlessRoadJourney, StrayTapsAndBackKeysNeverLeadOffTheRoad)
+{
+    using enum Screen;
+    Journey game;
+    game.signUp({.tutorialStep = Step::FirstBattle});
+    game.launchPastTitle();
+
+    std::mt19937 whims(3);
+    std::vector<Screen> route;
+    Newcomer(game).playUntil("the first mission", [&] {
+        fidget(game, whims);
+        // A stray tap may skip the morph's movie before it is seen here.
+        const Screen screen = runningScreen()->getScreenId();
+        if (screen != MorphResult && (route.empty() || route.back() != screen))
+            route.push_back(screen);
+        return screen == QuestSquadSelect;
+    });
+    EXPECT_EQ(route, (std::vector{Quest,
+                                  Units,
+                                  Enhancement,
+                                  EnhancementResult,
+                                  Enhancement,
+                                  Units,
+                                  MorphSelectTarget,
+                                  MorphDetail,
+                                  UnitDetail,
+                                  MorphSelectTarget,
+                                  Gacha,
+                                  GachaConfirm,
+                                  GachaAnimation,
+                                  Units,
+                                  Squad,
+                                  SquadUpdate,
+                                  SquadSwapUnit,
+                                  Squad,
+                                  Home,
+                                  Quest,
+                                  QuestStageSelect,
+                                  QuestAllySelect,
+                                  QuestSquadSelect}));
+}
+
+TEST(RestlessRoadJourney, ALongBreakKeepsALessonInFrontAndNewDataCanBeFetchedPastThePointer)
+{
+    Journey game;
+    game.signUp({.tutorialStep = Step::Summon, .units = {{16}}});
+    game.launchPastTitle();
+    const auto takeABreak = [&](double hours) {
+        game.wait(1.5f);
+        game.goToBackground();
+        game.skipTime(hours * 3600);
+        game.comeToForeground();
+        game.wait(3);
+    };
+
+    takeABreak(1);
+    game.tap("footerMenu");
+    game.wait(1);
+    ASSERT_TRUE(isScreenRunning(Screen::Units));
+
+    // A week later the summons on offer are others.
+    game.tap(Util::LS("OK"));
+    takeABreak(7 * 24);
+    game.waitFor(Util::LS("Updates Available"));
+    game.screenshot("road-new-data");
+    Newcomer player(game);
+    playTo(game, player, Step::SquadEdit);
 }

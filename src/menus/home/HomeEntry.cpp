@@ -19,12 +19,11 @@
 #include "frame/menu/Footer.h"
 #include "frame/menu/MenuUtil.h"
 #include "frame/menu/TextBubble.h"
+#include "frame/popups/OpenPopups.h"
 #include "frame/widgets/Button.h"
 #include "shop/offers/LimitedTimePopup.h"
 #include "units/detail/UnitDetail.h"
 #include "units/widgets/UnitSprite.h"
-
-#include <algorithm>
 
 using namespace eng;
 using ManagerRequest::Status;
@@ -60,12 +59,6 @@ bool isNew(const UserSaleItemCountdownData& offer)
     return offer.id > 0 && !offer.viewed;
 }
 
-bool isOpenPopup(Node* node)
-{
-    const auto* popup = dynamic_cast<Popup*>(node);
-    return popup && popup->isOpen();
-}
-
 } // namespace
 
 void Home::onEnter()
@@ -86,7 +79,7 @@ void Home::onEnter()
         greetPlayer();
 
     // Leaving the stage took the backing away from under an offer or a daily reward that is still open.
-    if (std::ranges::any_of(getChildren(), isOpenPopup))
+    if (hasOpenPopup(this))
         showBacking(true);
     refreshInviteBanner();
 }

@@ -118,7 +118,7 @@ void QuestResult::showLootChanceTutorial()
                       "tutorial/tutorial_lootchance.png");
     popup->setButtonText(Util::LS("OK"));
     for (const char* words : {"Extra Loot", "same Unit", "Loot Chance"})
-        popup->setColorOfMessage(words, Util::COLOR_LIGHT_BLUE);
+        popup->setColorOfMessage(Util::LS(words), Util::COLOR_LIGHT_BLUE);
     openPopup(popup, [this] {
         skipButton_->setActive(true);
         startSoon();

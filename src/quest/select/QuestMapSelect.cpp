@@ -145,7 +145,7 @@ void QuestMapSelect::explainEnhancement()
     dialog->setMessage(Util::LS("Enhancement"), localized("tutorial_message_enhancement"),
                        "tutorial/tutorial_enhancement.png");
     dialog->setButtonText(Util::LS("OK"));
-    dialog->setColorOfMessage("Enhanced", Util::COLOR_LIGHT_BLUE);
+    dialog->setColorOfMessage(Util::LS("Enhanced"), Util::COLOR_LIGHT_BLUE);
     openPopup(dialog, [this] {
         Node* units = footer->getTab(Screen::Units);
         showTouchBlocker(true, units, true, true);

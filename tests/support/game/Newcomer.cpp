@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
+#include "frame/popups/Dialog.h"
 #include "frame/popups/IconDialogPopup.h"
 #include "frame/widgets/Button.h"
 #include "shop/summon/GachaAnimation.h"
@@ -54,15 +55,25 @@ void Newcomer::playUntil(const std::string& what, const std::function<bool()>& c
 
 bool Newcomer::move()
 {
-    return runningScreen() &&
-           (readLesson() || fight() || followPointer() || watchResults() || workSummonMachine() || passTitle());
+    return runningScreen() && (answerMessage() || readLesson() || fight() || followPointer() || watchResults() ||
+                               workSummonMachine() || passTitle());
 }
 
 bool Newcomer::passTitle()
 {
-    if (!isScreenRunning(Screen::IntroMovie))
+    if (!isScreenRunning(Screen::IntroMovie) && !game_.sees("start/tap_to_start.png"))
         return false;
     title::tapToStart(game_);
+    return true;
+}
+
+bool Newcomer::answerMessage()
+{
+    const Dialog* message = runningScreen()->getMessageDialog();
+    if (!message || !message->isOpen())
+        return false;
+    game_.wait(kGlance);
+    game_.tap("okBtn");
     return true;
 }
 
@@ -80,7 +91,6 @@ bool Newcomer::readLesson()
     game_.tap(button == parts.end() ? nullptr : button->get());
     if (lesson->isOpen())
         game_.fail("The lesson does not close");
-    ++lessonsRead_;
     return true;
 }
 

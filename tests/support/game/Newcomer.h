@@ -1,6 +1,6 @@
-// A player who has never seen the game and does only what the screen asks: reads each lesson, taps where the pointer
-// and its hole show, fights a battle when one opens and watches its results. It does not know which step comes next,
-// so it stalls, and fails its test, wherever the tutorial leaves a real player without a lead.
+// A player who has never seen the game and does only what the screen asks: reads each lesson and message, taps where
+// the pointer and its hole show, fights a battle when one opens and watches its results. It does not know which step
+// comes next, so it stalls, and fails its test, wherever the tutorial leaves a real player without a lead.
 #pragma once
 
 #include "tests/support/game/BattleSteps.h"
@@ -15,7 +15,6 @@ public:
     /// Makes one move after another, from the title on, until the condition holds.
     void playUntil(const std::string& what, const std::function<bool()>& condition);
 
-    int lessonsRead() const { return lessonsRead_; }
     int pointersFollowed() const { return pointersFollowed_; }
     int shotsTaken() const { return shotsTaken_; }
 
@@ -23,6 +22,7 @@ private:
     // Each tells whether the screen asked for it.
     bool move();
     bool passTitle();
+    bool answerMessage();
     bool readLesson();
     bool followPointer();
     bool fight();
@@ -38,7 +38,6 @@ private:
     AutoPlayer aim_{AutoPlayer::ROUGH};
     std::string shotPrefix_;
     int pictures_ = 0;
-    int lessonsRead_ = 0;
     int pointersFollowed_ = 0;
     int shotsTaken_ = 0;
 };
