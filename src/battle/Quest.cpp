@@ -21,7 +21,7 @@ Scene* Quest::createScene(int stageId, QuestBattleData data, std::vector<UserUni
     if (!quest)
         return nullptr;
     if (coop) {
-        quest->synchroniser_ = std::make_unique<QuestSocketManager>();
+        quest->coop_ = true;
         quest->synchroniser_->quest = quest;
         quest->synchroniser_->hostUID = hostUid;
         quest->synchroniser_->loadIDs(quest->model_.units);
@@ -48,7 +48,7 @@ Quest* Quest::create(int stageId)
     return make<Quest>(stageId);
 }
 
-Quest::Quest() = default;
+Quest::Quest() : synchroniser_(std::make_unique<QuestSocketManager>()) {}
 
 Quest::~Quest() = default;
 
@@ -79,7 +79,7 @@ void Quest::onExit()
 
 bool Quest::isTurn() const
 {
-    return !synchroniser_ || model_.activeUnit().ownerUID == synchroniser_->myUID;
+    return !isMultiplayer() || model_.activeUnit().ownerUID == synchroniser_->myUID;
 }
 
 PartyUnit* Quest::activeNode() const
@@ -105,6 +105,12 @@ void Quest::trackEnd(TrackQuestStatus status) const
     for (const BattleData& wave : model_.battleData.battles)
         quest.battleIds.push_back(wave.battleId);
     trackingManager().trackQuestEnd(quest, status);
+}
+
+void Quest::playMusic(Bgm track) const
+{
+    const bool bonusStage = model_.battleData.stage.stageAvailable == StageAvailable::Once;
+    SoundManager::getInstance()->playBgm(bonusStage ? Bgm::MissionBonus : track);
 }
 
 void Quest::lowerMusic()

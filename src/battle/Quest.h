@@ -10,6 +10,7 @@
 #include "battle/model/QuestModel.h"
 #include "data/tracking/TrackedQuest.h"
 #include "frame/BaseScene.h"
+#include "frame/Sounds.h"
 
 #include <deque>
 #include <memory>
@@ -94,8 +95,8 @@ public:
     int getStageId() const { return stageId_; }
     QuestModel& getModel() { return model_; }
     const QuestModel& getModel() const { return model_; }
-    bool isMultiplayer() const { return synchroniser_ != nullptr; }
-    /// Null in a solo battle.
+    bool isMultiplayer() const { return coop_; }
+    /// In a solo battle it has no scene to serve, and does nothing.
     QuestSocketManager* getSynchroniser() const { return synchroniser_.get(); }
     QuestHudLayer* getHud() const { return hud_; }
     /// The node in which every unit and obstacle stands; the model's positions are in its space.
@@ -172,6 +173,8 @@ private:
     PartyUnit* activeNode() const;
     void notifyFrame(const QuestState& state, int frame) const;
     void trackEnd(TrackQuestStatus status) const;
+    /// A bonus stage keeps to its own music instead.
+    void playMusic(Bgm track) const;
     void lowerMusic();
     void restoreMusic();
 
@@ -200,6 +203,7 @@ private:
     // QuestRounds.cpp, QuestWaves.cpp
     void stageStart();
     void roundStart();
+    void showWaveNumber();
     void roundTransition(bool firstRound);
     void startWave(bool hadBoss);
     void playBossIntro();
@@ -288,6 +292,7 @@ private:
     int stageId_ = 0;
     QuestModel model_;
     std::unique_ptr<QuestSocketManager> synchroniser_;
+    bool coop_ = false;
     bool tutorialBattle_ = false;
     /// Until the saved wave has been rebuilt.
     bool resumed_ = false;

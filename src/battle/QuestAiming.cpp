@@ -68,7 +68,7 @@ void Quest::touchMoved(const Touch& touch)
     if (!isTurn())
         return stopArrow();
     if (!isOutsideCancelArea(touch)) {
-        if (synchroniser_)
+        if (isMultiplayer())
             synchroniser_->sendShowArrow(false);
         return stopArrow();
     }
@@ -76,7 +76,7 @@ void Quest::touchMoved(const Touch& touch)
     const bool starting = !arrowShown_;
     if (starting) {
         arrowShown_ = true;
-        if (synchroniser_)
+        if (isMultiplayer())
             synchroniser_->sendShowArrow(true);
         startArrow();
     }
@@ -87,7 +87,7 @@ void Quest::touchMoved(const Touch& touch)
         requestCalculation();
     }
     scaleArrow(drag);
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->sendArrowMessage(drag, aim_);
 }
 
@@ -99,16 +99,16 @@ void Quest::touchEnded(const Touch& touch)
         return cancelAim();
 
     arrowShown_ = false;
-    if (synchroniser_ && calculationPending_)
+    if (isMultiplayer() && calculationPending_)
         firePending_ = true;
-    else if (synchroniser_)
+    else if (isMultiplayer())
         synchroniser_->sendQuestState(model_.nextState);
     inputFire();
 }
 
 void Quest::cancelAim()
 {
-    if (synchroniser_ && arrowShown_)
+    if (isMultiplayer() && arrowShown_)
         synchroniser_->sendShowArrow(false);
     removeChildByTag(QuestTag::CancelIcon);
     stopArrow();

@@ -99,7 +99,7 @@ void Quest::quitAs(TrackQuestStatus status)
 
 void Quest::quit()
 {
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->sendLeave();
     SavedBattle::clear();
 

@@ -27,7 +27,7 @@ void Quest::lose()
     if (lost_)
         return;
     // The host may have left during the fatal turn, and only the host is offered the continue.
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->checkStoredLeaves();
     lost_ = true;
     SavedBattle::clear();
@@ -45,7 +45,7 @@ void Quest::lose()
 
 void Quest::offerContinue()
 {
-    if (synchroniser_ && synchroniser_->myUID != synchroniser_->hostUID) {
+    if (isMultiplayer() && synchroniser_->myUID != synchroniser_->hostUID) {
         if (!getChildByTag(kWaitDialogTag))
             showWaitDialog();
         return;
@@ -83,7 +83,7 @@ void Quest::payForContinue(ContinueDialog* dialog)
 
     dismiss(dialog);
     // In co-op the host too continues only when its own message comes back.
-    if (!synchroniser_)
+    if (!isMultiplayer())
         continued();
     else if (synchroniser_->myUID == synchroniser_->hostUID)
         synchroniser_->sendContinue(model_.state);

@@ -92,7 +92,7 @@ void Quest::showFrames(int steps)
     if (state_ == TurnState::PlayerActive) {
         for (std::size_t i = 0; i < partyNodes_.size(); ++i)
             partyNodes_[i]->setPosition(state.partyUnits[i].path[last]);
-        if (finished && synchroniser_)
+        if (finished && isMultiplayer())
             synchroniser_->sendReceivedMessage();
     }
     for (; replayFrame_ <= last; ++replayFrame_)

@@ -47,7 +47,7 @@ void Quest::stageStart()
 void Quest::roundStart()
 {
     Util::log("---ROUND START---");
-    hud_->updateBattleNum(model_.state.round + 1, static_cast<int>(model_.battleData.battles.size()));
+    showWaveNumber();
     incTurnLock(TurnLock::Round);
 
     const bool first = firstTurn_;
@@ -65,6 +65,11 @@ void Quest::roundStart()
     if (!resumed_)
         powerUpNodes_.clear();
     roundJustStarted_ = true;
+}
+
+void Quest::showWaveNumber()
+{
+    hud_->updateBattleNum(model_.state.round + 1, static_cast<int>(model_.battleData.battles.size()));
 }
 
 void Quest::roundTransition(bool firstRound)
@@ -95,8 +100,7 @@ void Quest::playBossIntro()
 
     const NodeLWF intro = playMovieOnce("boss_intro/boss_intro.lwf", this, at(0.5f, 1), SceneZ::BossIntro, [this] {
         decTurnLock(TurnLock::BossAppear);
-        const bool bonusStage = model_.battleData.stage.stageAvailable == StageAvailable::Once;
-        SoundManager::getInstance()->playBgm(bonusStage ? Bgm::MissionBonus : Bgm::MissionBoss);
+        playMusic(Bgm::MissionBoss);
         loadWave();
     });
     intro.node->setAnchorPoint(Anchor::TopMiddle);

@@ -15,7 +15,6 @@
 #include "data/tutorial/TutorialManager.h"
 #include "engine/input/Listener.h"
 #include "frame/AppEvents.h"
-#include "frame/SoundManager.h"
 #include "frame/Util.h"
 
 #include <cstdlib>
@@ -27,9 +26,8 @@ void Quest::setup()
     Util::log(std::string("MULTIPLAYER:") + (isMultiplayer() ? "true" : "false") + "\n");
     tutorialBattle_ = tutorialManager().isNextStep(ForcedTutorialId::Battle);
 
-    preload();
-    const bool bonusStage = model_.battleData.stage.stageAvailable == StageAvailable::Once;
-    SoundManager::getInstance()->playBgm(bonusStage ? Bgm::MissionBonus : Bgm::MissionNormal);
+    preload(model_.battleData.stage);
+    playMusic(Bgm::MissionNormal);
 
     hud_ = QuestHudLayer::create();
     addChild(hud_, SceneZ::Hud);
@@ -46,7 +44,7 @@ void Quest::setup()
         placeSavedParty();
     else
         placeNewParty();
-    hud_->updateBattleNum(model_.state.round + 1, static_cast<int>(model_.battleData.battles.size()));
+    showWaveNumber();
     activeNode()->becameActive(isTurn());
 
     listenToPlayer();
@@ -71,7 +69,7 @@ void Quest::createStageInfoView()
 PartyUnit* Quest::addPartyNode(const UserUnit& unit, Vec2 position)
 {
     auto* node = arena_->add(PartyUnit::create(unit), Anchor::Middle, position, ArenaZ::Party);
-    if (synchroniser_)
+    if (isMultiplayer())
         node->setPlayerTag(synchroniser_->getIndexForUID(unit.uid));
     partyNodes_.emplace_back(node);
     return node;
@@ -80,7 +78,7 @@ PartyUnit* Quest::addPartyNode(const UserUnit& unit, Vec2 position)
 void Quest::placeNewParty()
 {
     // With the same seed every client draws the same places.
-    if (synchroniser_)
+    if (isMultiplayer())
         srand48(synchroniser_->hostUID);
     const std::vector<Vec2> positions = drawPartyPositions(ARENA_SIZE, tutorialBattle_ && !isMultiplayer());
 

@@ -30,7 +30,7 @@ constexpr float kPerfectHold = 3;
 void Quest::turnStart()
 {
     Util::log("---TURN START---\n");
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->checkStoredLeaves();
     incTurnLock(TurnLock::Turn);
     Util::log("Locking turn start\n");
@@ -48,7 +48,7 @@ void Quest::turnStart()
 
 void Quest::startTurnIfOwn()
 {
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->passDroppedUnitsToHost(model_.state);
     // The lock stays until that player's turn start arrives.
     if (!isTurn())
@@ -56,7 +56,7 @@ void Quest::startTurnIfOwn()
 
     model_.turnStart();
     updateTurn(model_.state);
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->sendTurnStart(model_.state);
 }
 
@@ -135,7 +135,7 @@ void Quest::introduceTurn()
         activeNode()->becameActive(isTurn());
     };
     const auto finish = [this] {
-        if (synchroniser_)
+        if (isMultiplayer())
             synchroniser_->checkStoredLeaves();
         decTurnLock(TurnLock::Input);
     };
@@ -170,7 +170,7 @@ void Quest::playerActive()
     model_.loadNext();
     activeNode()->fire(aim_, superPowerArmed_);
     startReplay();
-    if (synchroniser_)
+    if (isMultiplayer())
         synchroniser_->waitForOthers();
 }
 

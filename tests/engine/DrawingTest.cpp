@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/DrawNode.h"
@@ -12,6 +13,8 @@
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using namespace eng;
 using namespace eng::Colors;
@@ -113,6 +116,33 @@ TEST_F(DrawingTest, OrderOpacityAndBlending)
     EXPECT_EQ(stage.pixelAt({5, 5}), Green) << "opacity does not cascade by itself";
     parent->setCascadeOpacity(true);
     EXPECT_EQ(stage.pixelAt({5, 5}), Black);
+}
+
+TEST_F(DrawingTest, PreloadedPicturesNeedTheirFilesNoMore)
+{
+    const std::string original = picture();
+    std::vector<std::string> files{"absent.png", original, original};
+    for (int copy = 0; copy < 20; ++copy)
+        std::filesystem::copy_file(original, files.emplace_back(folder.path() + std::to_string(copy) + ".png"));
+    TextureCache::preload(files);
+
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        writeFileAtomically(files[i], "no picture");
+        root->removeAllChildren();
+        root->add(Sprite::create(files[i]), Anchor::BottomLeft, {0, 0});
+        EXPECT_EQ(stage.pixelAt({6, 6}), Green) << files[i];
+    }
+}
+
+TEST_F(DrawingTest, AWindowClipsUprightOrTurned)
+{
+    Node* window = root->add(ClippingNode::create(Size(40, 10)), Anchor::Middle, {50, 50});
+    box(window, {-100, -100, 200, 200}, Red);
+    window->setScale(2);
+    EXPECT_EQ(countPixels(Red), 160 * 40);
+    window->setRotation(45);
+    EXPECT_EQ(stage.pixelAt({70, 30}), Red);
+    EXPECT_EQ(stage.pixelAt({70, 70}), Black);
 }
 
 TEST_F(DrawingTest, SpritesFlipAndOutliveTheCache)

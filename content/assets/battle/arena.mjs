@@ -8,6 +8,12 @@ const [ARENA_WIDTH, ARENA_HEIGHT] = [320, 360];
 const TELEPORT_SECONDS = 0.8;
 const SPINNER_FRAMES = 10;
 
+/** The title is purple with a white outline, so the right end is a white plate, long enough for a mini-boss's. */
+const bossMeter = () => [
+  panel(310, 25, { y: 3.5, edge: 'purple', cut: 3, glow: 1 }),
+  rect(246, 8, 63.5, 16, { ...stroke(tones.purple.main, 1), rx: 3, fill: linear(['#ffffff', '#f1e4ff']) }),
+];
+
 /** The walls flare up in light while a beam sweeps over the floor: upwards as they leave, downwards as they come. */
 function wallTeleport(way) {
   const seconds = TELEPORT_SECONDS;
@@ -39,7 +45,7 @@ const spinner = (frame) => times(SPINNER_FRAMES, (behind) => circle(...polar(20.
 export default function (root) {
   const battle = root.in('iphonehd/quest_battle');
   battle.picture('gradient_black.png', 320, 30, rect(0, 0, 320, 30, linear([[0, INK, 0.8], [1, INK, 0]])));
-  battle.picture('meter_bosshp_backing.png', 310, 34, panel(310, 25, { y: 3.5, edge: 'purple', cut: 3, glow: 1 }));
+  battle.picture('meter_bosshp_backing.png', 310, 34, bossMeter());
 
   battle.movie('wall_teleport_out/wall_teleport_out.lwf', ARENA_WIDTH, ARENA_HEIGHT, {
     main: clip(TELEPORT_SECONDS, 'main_done', wallTeleport(1), { fadeout_start: 0.25 }),

@@ -74,7 +74,7 @@ export default function (root) {
   bossMovies(battle);
 
   battle.particles('enemy-death.plist', emitters.fireworks('fire', {
-    art: sprites.glow(), burst: 60, life: [0.45, 0.95], radius: [0, 16], radial: true, speed: [30, 300], drag: 3.6, size: [30, 64], grow: [1, 0.6, 0.1],
+    art: sprites.glow(), burst: 40, life: [0.45, 0.95], radius: [6, 26], radial: true, speed: [90, 340], drag: 3.6, size: [20, 46], grow: [1, 0.6, 0.1],
   }));
 
   battle.picture('enemy_attack_backing.png', 16.5, 16.5,

@@ -22,6 +22,9 @@ function strip() {
     hexGrid(WIDTH, HEIGHT, 9, '#7fd4ff', 0.05),
     neon(`M0,0.5 H${WIDTH}`, tones.panel.light, 1.1),
 
+    // The dark ground of the "HP" caption.
+    rect(5, 1.5, 22, 12.5, { ...stroke(tones.green.main, 0.7, { strokeOpacity: 0.7 }), rx: 3, fill: '#02060f' }),
+
     // The icons' bay, the chest's socket, and the arrows that lead the queue to the front.
     recess(2, 19.5, 254.5, 67, 9),
     recess(261, 39, 55, 47.5, 7),

@@ -49,13 +49,12 @@ function collisions(battle) {
   });
   battle.movie('bouncer_hit/bouncer_hit.lwf', 90, 90, { main: clip(0.4, 'main_done', fx.impact('gold', 46, { seconds: 0.4 })) });
 
-  const slash = (rotate) => layer(sprites.streak('pink', 120, 20), {
-    add: true, seconds: 0.3, rotate, scaleY: tween(0.2, 1.15, 0.12, 'out'), scaleX: [[0, 1.2], [0.1, 1], [0.3, 0]],
+  // A lancer hits every few frames on its way through, so one hit is a single thin cut: more would add up to a blank.
+  const blade = (tone, width) => layer(sprites.streak(tone, 120, width), {
+    seconds: 0.25, scaleY: tween(0.3, 1, 0.08, 'out'), scaleX: [[0, 1], [0.1, 1], [0.25, 0]],
   });
   battle.movie('lancer_hit/lancer_hit.lwf', 110, 110, {
-    main: clip(0.4, 'main_done', [
-      fx.flash('pink', 34), slash(0), slash(0), delayed(0.07, slash(62)), fx.burst('white', 40, { seconds: 0.35, count: 8 }),
-    ]),
+    main: clip(0.3, 'main_done', [blade('pink', 14), blade('white', 5), fx.burst('pink', 34, { seconds: 0.25, count: 4 })]),
   });
 }
 

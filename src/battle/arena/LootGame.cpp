@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 using namespace eng;
+using UnitLooks::hop;
 
 namespace {
 
@@ -35,11 +36,6 @@ Rect scaled(Rect box, float factor)
 {
     const Size size = box.size * factor;
     return {box.centre() - size.centre(), size};
-}
-
-Action hop(float seconds, Vec2 from, Vec2 to)
-{
-    return act::bezierTo(seconds, from, lerp(from, to, 0.5f) + Vec2(0, 100), to);
 }
 
 /// The warning that an item is about to be lost. A movie takes no opacity from its holder, so each part is set.

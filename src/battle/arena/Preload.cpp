@@ -1,8 +1,7 @@
 #include "battle/arena/Preload.h"
 
 #include "data/unit/Element.h"
-#include "engine/media/Movie.h"
-#include "engine/media/ParticleSystem.h"
+#include "engine/media/PreloadList.h"
 #include "frame/SoundManager.h"
 
 using namespace eng;
@@ -10,6 +9,7 @@ using namespace eng;
 namespace {
 
 constexpr const char* kMovies[] = {"attacks/explosion/explosion.lwf",
+                                   "backlight_ally/backlight_ally.lwf",
                                    "backlight_idle/backlight_idle.lwf",
                                    "backlight_selected/backlight_selected.lwf",
                                    "boss_attack/boss_attack.lwf",
@@ -23,6 +23,7 @@ constexpr const char* kMovies[] = {"attacks/explosion/explosion.lwf",
                                    "lancer_hit/lancer_hit.lwf",
                                    "launch/launch.lwf",
                                    "loot_explosion/loot_explosion.lwf",
+                                   "mission_launch_teleport/mission_launch_teleport.lwf",
                                    "powerups/aimguide01/aimguide01.lwf",
                                    "powerups/aimguide02/aimguide02.lwf",
                                    "powerups/attackup01/attackup01.lwf",
@@ -35,6 +36,7 @@ constexpr const char* kMovies[] = {"attacks/explosion/explosion.lwf",
                                    "reward_drop/reward_drop.lwf",
                                    "superpower/superpower.lwf",
                                    "tap/tap.lwf",
+                                   "tap_tutorial_loot/tap_tutorial_loot.lwf",
                                    "target/target.lwf",
                                    "teleport/teleport.lwf",
                                    "wall_teleport_in/wall_teleport_in.lwf",
@@ -50,7 +52,8 @@ constexpr const char* kMovies[] = {"attacks/explosion/explosion.lwf",
                                    "text/text_perfect/text_perfect.lwf",
                                    "text/text_squad_down/text_squad_down.lwf",
                                    "text/text_superpower/text_superpower.lwf",
-                                   "text/text_victory/text_victory.lwf"};
+                                   "text/text_victory/text_victory.lwf",
+                                   "text/text_your_turn/text_your_turn.lwf"};
 
 constexpr const char* kParticles[] = {"enemy-death.plist",
                                       "smoke.plist",
@@ -85,18 +88,19 @@ constexpr const char* kParticles[] = {"enemy-death.plist",
 
 /// Each is followed by an element's number.
 constexpr const char* kElementParticles[] = {"superpower_particles/superpower_", "superpower/superpower_burst_",
-                                             "seeker-", "common/backlights/backlight_"};
+                                             "seeker-", "seeker-lance-", "common/backlights/backlight_"};
 
 } // namespace
 
-void preload()
+void preload(const QuestStageData& stage)
 {
     SoundManager::getInstance()->preloadSound(SoundGroup::Battle);
-    for (const char* file : kMovies)
-        Movie::preload(file);
-    for (const char* file : kParticles)
-        ParticleSystem::preload(file);
+
+    PreloadList list{.pictures = {stage.imgBg},
+                     .movies = {std::begin(kMovies), std::end(kMovies)},
+                     .particles = {std::begin(kParticles), std::end(kParticles)}};
     for (const char* stem : kElementParticles)
         for (const Element element : ALL_ELEMENTS)
-            ParticleSystem::preload(stem + std::to_string(static_cast<int>(element)) + ".plist");
+            list.particles.push_back(stem + std::to_string(static_cast<int>(element)) + ".plist");
+    list.load();
 }

@@ -1,7 +1,7 @@
 #include "battle/hud/ParChest.h"
 
 #include "battle/nodes/Flourishes.h"
-#include "engine/action/Actions.h"
+#include "battle/nodes/UnitLooks.h"
 #include "frame/widgets/Widgets.h"
 
 using namespace eng;
@@ -43,8 +43,7 @@ void ParChest::setPar(int par)
     }
 
     if (par <= kWarningPar) {
-        const Color3 warning = par == 1 ? Colors::Red : Colors::Yellow;
         label_->stopAllActions();
-        label_->runAction(act::forever(act::sequence(act::tintTo(1, warning), act::tintTo(1, Colors::White))));
+        label_->runAction(UnitLooks::warningPulse(par == 1 ? Colors::Red : Colors::Yellow));
     }
 }

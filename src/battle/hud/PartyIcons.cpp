@@ -16,8 +16,7 @@ using namespace eng;
 
 namespace {
 
-enum ChildTag { kIndicatorTag = 0, kCountdownTag = 2, kCircleTag = 3, kOwnerTag = 6 };
-constexpr const char* kHelpName = "help";
+enum ChildTag { kIndicatorTag = 0, kCountdownTag = 2, kCircleTag = 3, kOwnerTag = 6, kHelpTag = 37434 };
 
 // Among the icons.
 constexpr int kQueuedZ = 1;
@@ -187,9 +186,10 @@ void PartyIcons::showOwner(int index, const std::string& name, int playerSlot)
 void PartyIcons::showHelp(int index)
 {
     Node* icon = iconAt(index);
-    if (!icon || icon->getChildByName(kHelpName))
+    if (!icon || icon->getChildByTag(kHelpTag))
         return;
     Node* bubble = playMovieOnce("help/help.lwf", icon, at(0.5f, 1), icon->getZOrder() + 1).node;
     bubble->setAnchorPoint(Anchor::BottomMiddle);
-    bubble->setName(kHelpName);
+    bubble->setTag(kHelpTag);
+    bubble->setName("help");
 }

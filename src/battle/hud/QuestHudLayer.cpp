@@ -29,6 +29,8 @@ constexpr int kTrayZ = -1;
 
 /// On short screens this much of the strip lies below the screen's edge.
 constexpr float kShortScreenDrop = 60;
+/// Keeps a text's outline on the screen.
+constexpr float kEdgeMargin = 7;
 constexpr float kButtonScale = 0.75f;
 constexpr Place kSuperButtonPlace = at(0, 0.42f) + Vec2(4, 0);
 constexpr float kTrayPeekSeconds = 1.5f;
@@ -71,7 +73,7 @@ bool QuestHudLayer::init()
 
     addButtons();
     layoutTopInfo();
-    stageLabel_ = add(outlinedLabel("STAGE 1/5", 10), Anchor::MiddleRight, at(1, 1) - Vec2(0, 31));
+    stageLabel_ = add(outlinedLabel("STAGE 1/5", 10), Anchor::MiddleRight, at(1, 1) - Vec2(kEdgeMargin, 31));
     return tray_ != nullptr;
 }
 

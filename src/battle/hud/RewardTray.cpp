@@ -116,8 +116,7 @@ void RewardTray::drop(Sprite* icon, std::function<void()> onLanded)
     const auto land = [icon, onLanded = std::move(onLanded)] {
         playMovieOnce("reward_drop/reward_drop.lwf", icon, centred, kDropMovieZ, onLanded).node->setScale(1.2f);
     };
-    icon->runAction(
-        act::sequence(act::bezierTo(0.5f, start, midpoint(start, end) + Vec2(0, 100), end), act::call(land)));
+    icon->runAction(act::sequence(UnitLooks::hop(0.5f, start, end), act::call(land)));
 }
 
 Action RewardTray::flightPath(Vec2 start, Vec2 target, bool looping) const

@@ -41,7 +41,7 @@ void showCountdown(GameLabel* label, int turns)
     }
     label->setScale(1);
     if (turns == 1) {
-        label->runAction(act::forever(act::sequence(act::tintTo(1, Colors::Red), act::tintTo(1, Colors::White))));
+        label->runAction(UnitLooks::warningPulse(Colors::Red));
         return;
     }
     label->stopAllActions();

@@ -14,6 +14,11 @@ namespace UnitLooks {
 namespace {
 
 constexpr int kSilhouetteZ = 1000;
+/// Over the smoke of the hit.
+constexpr int kDamageNumberZ = 1;
+constexpr int kDamageNumberTag = 100;
+constexpr float kDamageLineHeight = 14;
+constexpr float kDamagePopScale = 1.5f;
 constexpr Color4 kDamageColor{250, 128, 114, 255};
 constexpr Color4 kDamageOutline{165, 42, 42, 255};
 constexpr Color3 kFlushed{255, 125, 125};
@@ -55,6 +60,16 @@ Action hurtFlash(float step)
                          act::fadeTo(step, 204), act::fadeTo(step, 127));
 }
 
+Action warningPulse(Color3 color)
+{
+    return act::forever(act::sequence(act::tintTo(1, color), act::tintTo(1, Colors::White)));
+}
+
+Action hop(float seconds, Vec2 from, Vec2 to)
+{
+    return act::bezierTo(seconds, from, lerp(from, to, 0.5f) + Vec2(0, 100), to);
+}
+
 Action floatAway()
 {
     return act::sequence(act::spawn(act::moveBy(0.5f, {0, 20}), act::sequence(act::delay(0.25f), act::fadeOut(0.25f))),
@@ -80,10 +95,19 @@ void showSmoke(Node* unit)
 
 void showDamageNumber(Node* unit, int damage)
 {
+    // The numbers of earlier hits make way.
+    for (Node* child : unit->getChildren())
+        if (child->getTag() == kDamageNumberTag)
+            child->setPositionY(child->getPositionY() + kDamageLineHeight);
+
     auto* number = GameLabel::create(std::to_string(damage), 14, FontType::BoldItalic);
     number->setTextColor(kDamageColor);
     number->enableOutline(kDamageOutline, 1);
-    unit->add(number, Anchor::BottomMiddle, at(0.5f, 1));
+    number->enableGlow(Colors::Black);
+    unit->add(number, Anchor::BottomMiddle, at(0.5f, 1), kDamageNumberZ)->setTag(kDamageNumberTag);
+    // It lands large, to be read through the flash of its hit.
+    number->setScale(kDamagePopScale);
+    number->runAction(act::easeIn(act::scaleTo(0.5f, 1), 2));
     number->runAction(floatAway());
 }
 

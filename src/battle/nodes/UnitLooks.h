@@ -20,6 +20,10 @@ eng::Action lightShake(float step);
 eng::Action strongShake(float step);
 /// Flushes a silhouette red and lets it flicker, in eight steps.
 eng::Action hurtFlash(float step);
+/// Tints a countdown to the colour and back, for ever.
+eng::Action warningPulse(eng::Color3 color);
+/// A jump in a high arc.
+eng::Action hop(float seconds, eng::Vec2 from, eng::Vec2 to);
 /// Lets a number rise and fade, and removes it.
 eng::Action floatAway();
 

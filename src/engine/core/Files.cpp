@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <shared_mutex>
 #include <sstream>
 #include <unordered_map>
 
@@ -25,12 +26,20 @@ std::string asFolder(std::string path)
 }
 
 struct Locations {
-    std::mutex mutex;
+    std::shared_mutex mutex;
     std::string assetRoot =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../assets/").lexically_normal();
     std::string writablePath;
     std::vector<std::string> searchPaths;
     std::unordered_map<std::string, std::string> found;
+    /// Tells a search whether what it found was forgotten while it ran.
+    unsigned generation = 0;
+
+    void forget()
+    {
+        found.clear();
+        ++generation;
+    }
 };
 
 Locations& locations()
@@ -76,7 +85,7 @@ void Files::setAssetRoot(const std::string& folder)
 {
     const std::lock_guard lock(locations().mutex);
     locations().assetRoot = asFolder(folder);
-    locations().found.clear();
+    locations().forget();
 }
 
 std::string Files::writablePath()
@@ -97,7 +106,7 @@ void Files::setSearchPaths(const std::vector<std::string>& folders)
     locations().searchPaths.clear();
     for (const auto& folder : folders)
         locations().searchPaths.push_back(asFolder(folder));
-    locations().found.clear();
+    locations().forget();
 }
 
 void Files::addSearchPath(const std::string& folder)
@@ -119,11 +128,17 @@ std::string Files::find(const std::string& name)
 {
     if (name.empty() || name.starts_with('/'))
         return isFile(name) ? name : "";
-    const std::lock_guard lock(locations().mutex);
+
+    // A search tries a hundred folders, so several may run at once.
+    std::shared_lock reading(locations().mutex);
     if (const auto known = locations().found.find(name); known != locations().found.end())
         return known->second;
     auto path = search(locations(), name);
-    if (!path.empty())
+    const unsigned generation = locations().generation;
+    reading.unlock();
+
+    const std::lock_guard writing(locations().mutex);
+    if (!path.empty() && generation == locations().generation)
         locations().found.emplace(name, path);
     return path;
 }
@@ -142,7 +157,7 @@ bool Files::isDirectory(const std::string& path)
 void Files::purgeCachedEntries()
 {
     const std::lock_guard lock(locations().mutex);
-    locations().found.clear();
+    locations().forget();
 }
 
 std::optional<std::string> Files::read(const std::string& name)

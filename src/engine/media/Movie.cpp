@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/AssetName.h"
 #include "engine/media/MovieData.h"
+#include "engine/media/PreloadList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -29,8 +30,7 @@ void Movie::unloadCache()
 
 void Movie::preload(const std::string& file)
 {
-    if (Movie* movie = create(file))
-        movie->loadTextures();
+    PreloadList{.movies = {file}}.load();
 }
 
 Size Movie::getMovieSize() const

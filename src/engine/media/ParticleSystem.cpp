@@ -45,12 +45,6 @@ bool ParticleSystem::init(const std::string& file)
     return true;
 }
 
-void ParticleSystem::preload(const std::string& file)
-{
-    if (const ParticleSystem* system = create(file))
-        TextureCache::load(system->textureFile_);
-}
-
 void ParticleSystem::setDuration(float seconds)
 {
     duration_ = seconds;

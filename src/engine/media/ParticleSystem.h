@@ -15,7 +15,6 @@ public:
     /// Null, and reported as missing, when the file cannot be read.
     static ParticleSystem* create(const std::string& file);
     bool init(const std::string& file);
-    static void preload(const std::string& file);
 
     /// How long it emits, or `kEndless`.
     void setDuration(float seconds);

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace eng {
@@ -58,6 +59,7 @@ ShaderProgram::~ShaderProgram()
 bool ShaderProgram::build()
 {
     id_ = glCreateProgram();
+    projection_ = {};
     attach(id_, GL_VERTEX_SHADER, vertexSource_);
     attach(id_, GL_FRAGMENT_SHADER, fragmentSource_);
     glBindAttribLocation(id_, 0, "a_position");
@@ -82,6 +84,9 @@ void ShaderProgram::use(const float* projection)
     if (!id_)
         build();
     glUseProgram(id_);
+    if (std::equal(projection_.begin(), projection_.end(), projection))
+        return;
+    std::copy_n(projection, projection_.size(), projection_.begin());
     glUniformMatrix4fv(projectionLocation_, 1, GL_FALSE, projection);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 
+#include <array>
 #include <string>
 
 namespace eng {
@@ -27,6 +28,8 @@ private:
     std::string fragmentSource_;
     unsigned id_ = 0;
     int projectionLocation_ = -1;
+    /// What the GL program holds. Setting it anew for each batch would make the driver copy its constants each time.
+    std::array<float, 16> projection_{};
 };
 
 } // namespace eng

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -38,6 +39,8 @@ namespace TextureCache {
 
 /// Null, and reported as missing, when the file is not there or not a picture. An empty name is just null.
 Texture* load(const std::string& file);
+/// Loads many files much faster than one by one. A missing one is reported only when it is asked for.
+void preload(std::vector<std::string> files);
 /// Sprites keep the textures that they show.
 void clear();
 

@@ -3,6 +3,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace eng {
 
 class ClippingNode : public Node {
@@ -12,13 +14,15 @@ public:
     /// Of the given size, clipping to it.
     static ClippingNode* create(Size window);
 
-    void setStencil(Node* stencil) { stencil_ = stencil; }
+    void setStencil(Node* stencil);
     Node* getStencil() const { return stencil_; }
 
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
 
 private:
     Ref<Node> stencil_;
+    /// Set while the stencil is just this rectangle.
+    std::optional<Rect> window_;
 };
 
 } // namespace eng
