@@ -96,7 +96,9 @@ void enterPasscode(Journey& game, const std::string& passcode)
 
 void openUnitDetail(Journey& game)
 {
-    game.hold(game.first<UnitSprite>());
+    auto units = game.all<UnitSprite>();
+    std::erase_if(units, [](const UnitSprite* seat) { return seat->getUnitId() == -1; });
+    game.hold(units.at(0));
     quest::arriveAt(game, Screen::UnitDetail);
 }
 
