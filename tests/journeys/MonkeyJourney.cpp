@@ -15,7 +15,7 @@ namespace {
 
 using server::TutorialStep;
 
-constexpr int kDefaultMoves = 250;
+constexpr int kDefaultMoves = 500;
 constexpr int kHardStage = 505;
 constexpr int kCapacity = 12;
 

@@ -9,6 +9,8 @@ constexpr int kLatePercent = 35;
 constexpr int kLongLagPercent = 25;
 constexpr int kShortLagFrames = 45;
 constexpr int kLongLagFrames = 300;
+/// The seed also decides how bad the network is: mishaps are up to this many times as common as listed.
+constexpr std::uint32_t kHarshestFactor = 4;
 
 struct Mishap {
     const char* name;
@@ -53,7 +55,7 @@ void FlakyNetwork::turnFrame()
 void FlakyNetwork::meddleWith(const std::string& path)
 {
     answerIsDue_ = true;
-    int roll = rollFor(path);
+    int roll = rollFor(path) / static_cast<int>(1 + seed_ % kHarshestFactor);
     if (calm_)
         return;
     for (const Mishap& mishap : kMishaps) {
