@@ -81,7 +81,7 @@ int main()
         }));
 
         game.timing = played <= kTimedBattles;
-        battle.playToEnd(AutoPlayer(AutoPlayer::CAREFUL, played));
+        battle.playToEnd(AutoPlayer(AutoPlayer::kCareful, played));
         game.timing = false;
         battle.quest()->quit();
         game.wait(1);

@@ -12,8 +12,8 @@
 namespace {
 
 /// Swarms of seekers and rings of bullets make the most projectiles, and at level 1 the waves stay crowded for long.
-const std::vector<BattleCatalogue::Member> SQUAD{{7, 1}, {29, 1}, {22, 1}, {25, 1}};
-constexpr int BATTLES = 3;
+const std::vector<BattleCatalogue::Member> kSquad{{7, 1}, {29, 1}, {22, 1}, {25, 1}};
+constexpr int kBattles = 3;
 
 void timeEveryAim(QuestModel model, std::vector<double>& times)
 {
@@ -37,8 +37,8 @@ int main()
     const QuestBattleData stage = catalogue.stage(catalogue.busiestStageId());
     std::vector<double> shots, guides;
     AutoPlayer player;
-    for (int seed = 1; seed <= BATTLES; ++seed) {
-        HeadlessBattle battle(stage, catalogue.squad(SQUAD), seed);
+    for (int seed = 1; seed <= kBattles; ++seed) {
+        HeadlessBattle battle(stage, catalogue.squad(kSquad), seed);
         while (!battle.isOver()) {
             timeEveryAim(battle.model(), shots);
             timeGuides(battle.model(), guides);

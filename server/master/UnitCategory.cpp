@@ -89,7 +89,7 @@ Json rateRow(const EnhancementStats& row)
     return Json::object({{"rarity", row.rarity},
                          {"specialty", row.specialty},
                          {"stats_type", row.statType},
-                         {"rate", std::lround(row.rate * EnhancementStats::RATE_SCALE)}});
+                         {"rate", std::lround(row.rate * EnhancementStats::kRateScale)}});
 }
 
 Json levelExpRow(const LevelupExp& row)

@@ -82,7 +82,7 @@ void Quest::roundTransition(bool firstRound)
 void Quest::startWave(bool hadBoss)
 {
     model_.roundStart(resumed_);
-    notifyFrame(model_.state, QuestState::ROUND_START_FRAME);
+    notifyFrame(model_.state, QuestState::kRoundStartFrame);
 
     const bool bossWave = std::ranges::any_of(model_.currentWave().enemies,
                                               [](const EnemyData& enemy) { return enemy.bossType == BossType::Boss; });
@@ -115,7 +115,7 @@ void Quest::loadWave()
     if (firstTurn_ && !resumed_)
         model_.addObserver(this);
 
-    for (int i = 0; i < QuestModel::PARTY_SIZE; ++i) {
+    for (int i = 0; i < QuestModel::kPartySize; ++i) {
         PartyUnit* node = partyNodes_[i];
         node->runAction(act::moveTo(kStepAsideTime, model_.setClearPosn(i)));
         if (firstTurn_)

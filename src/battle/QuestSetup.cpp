@@ -55,7 +55,7 @@ void Quest::setup()
 
 void Quest::layoutArena()
 {
-    arena_ = add(Node::create(ARENA_SIZE), Anchor::BottomLeft, {0, topOf(hud_)});
+    arena_ = add(Node::create(kArenaSize), Anchor::BottomLeft, {0, topOf(hud_)});
     scenery_ = ArenaScenery::create(model_.battleData.stage, arena_);
     addChild(scenery_, SceneZ::Scenery);
     arrow_ = AimArrow::create(arena_);
@@ -80,7 +80,7 @@ void Quest::placeNewParty()
     // With the same seed every client draws the same places.
     if (isMultiplayer())
         srand48(synchroniser_->hostUID);
-    const std::vector<Vec2> positions = drawPartyPositions(ARENA_SIZE, tutorialBattle_ && !isMultiplayer());
+    const std::vector<Vec2> positions = drawPartyPositions(kArenaSize, tutorialBattle_ && !isMultiplayer());
 
     std::vector<float> radii;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -88,7 +88,7 @@ void Quest::placeNewParty()
         radii.push_back(node->getRadius());
         addCollisionDrawNode(node, positions[i], radii.back(), false);
     }
-    model_.loadCollisionData(positions, radii, ARENA_SIZE);
+    model_.loadCollisionData(positions, radii, kArenaSize);
     hud_->setup(this);
 }
 

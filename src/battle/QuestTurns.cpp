@@ -64,7 +64,7 @@ void Quest::updateTurn(QuestState state)
 {
     decTurnLock(TurnLock::Turn);
     Util::log("Unlocking turn start\n");
-    notifyFrame(state, QuestState::TURN_START_FRAME);
+    notifyFrame(state, QuestState::kTurnStartFrame);
     for (std::size_t i = 0; i < std::min(enemyNodes_.size(), state.enemyUnits.size()); ++i)
         enemyNodes_[i]->updateTurns(state.enemyUnits[i].powerTurns);
 }
@@ -153,7 +153,7 @@ void Quest::offerSuperPower()
 
 void Quest::showCountdowns(bool rotate)
 {
-    std::array<int, QuestModel::PARTY_SIZE> turns{};
+    std::array<int, QuestModel::kPartySize> turns{};
     std::ranges::transform(model_.state.partyUnits, turns.begin(), &PartyUnitModel::superPowerTurns);
     hud_->updatePartyUnits(model_.state.activeUnit, rotate, turns.data());
 }

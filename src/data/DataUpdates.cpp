@@ -22,7 +22,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float SECONDS_AWAY_BEFORE_VERSION_CHECK = 1800;
+constexpr float kSecondsAwayBeforeVersionCheck = 1800;
 
 void askToReload(const char* titleKey, const char* messageKey)
 {
@@ -62,7 +62,7 @@ void DataManager::checkUpdates(bool force)
 
     const float secondsAway = std::abs(static_cast<float>(Clock::now() - backgroundTime));
     Util::log("Sleeping time(seconds) - " + std::to_string(secondsAway));
-    if (force || secondsAway > SECONDS_AWAY_BEFORE_VERSION_CHECK)
+    if (force || secondsAway > kSecondsAwayBeforeVersionCheck)
         checkVersion();
 }
 

@@ -161,7 +161,7 @@ void HttpClient::serveFromCache(Call call)
         NativeBridge::detachCurrentThread();
 
         Outcome outcome = openEnvelope(body);
-        if (const auto* error = std::get_if<Error>(&outcome); error && error->code == Error::INVALID_FORMAT)
+        if (const auto* error = std::get_if<Error>(&outcome); error && error->code == Error::kInvalidFormat)
             cache().remove(key);
 
         eng::MainThread::post(

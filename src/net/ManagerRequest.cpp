@@ -19,7 +19,7 @@ Status withTexts(int code, const eng::Value& answer)
 
 Status failureOf(const Error& error, const eng::Value& answer)
 {
-    if (error.code == Error::NO_ANSWER)
+    if (error.code == Error::kNoAnswer)
         return {Status::NoAnswer, Util::LS("SERVER ERROR"), Util::LS("server_error")};
 
     Status status = withTexts(Status::Failed, answer);

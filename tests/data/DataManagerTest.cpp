@@ -24,7 +24,7 @@ using testing::Pair;
 
 namespace {
 
-const Value MASTER = json(R"({
+const Value kMaster = json(R"({
     "user": {"user_level": [{"level": 1, "exp": 0}], "rate_trigger": [{"level": 1}], "app_url": {"google": "u"}},
     "news": {"ticker": [{"content": "Hello"}], "article": [{"id": 1, "title": "t"}]},
     "help": {"help_content": [{"id": 1, "display_order": 3}, {"id": 2, "display_order": 1}]},
@@ -45,7 +45,7 @@ const Value MASTER = json(R"({
     "server": {"server_time": "1893844900"},
     "of_a_later_version": {}})");
 
-const Value PLAYER = json(R"({
+const Value kPlayer = json(R"({
     "user": {"user": {"uid": 7, "stamina": 1, "stamina_max": 9, "stamina_updated": 1, "server_time": 1,
                       "daily_login_start_hour": 5, "previous_daily_login_timestamp": 1,
                       "consecutive_login_reward_map": {"1": {"credit": 5}}, "tutorial_step": 1000,
@@ -65,8 +65,8 @@ protected:
     DataManagerTest()
     {
         server.answer("data/version", json(R"({"version": "12"})"));
-        server.answer("data/master", MASTER);
-        server.answer("data/user_master", PLAYER);
+        server.answer("data/master", kMaster);
+        server.answer("data/user_master", kPlayer);
     }
 
     void syncMaster()
@@ -152,7 +152,7 @@ TEST_F(DataManagerTest, AFailedStepEndsTheLoadWithItsStatus)
 TEST_F(DataManagerTest, TheNewsAreDueAfterEachLoadThatBringsArticles)
 {
     newsManager().newsShown = true;
-    dataManager().loadMasterCategory("news", MASTER["news"]);
+    dataManager().loadMasterCategory("news", kMaster["news"]);
     EXPECT_FALSE(newsManager().newsShown);
     dataManager().loadMasterCategory("news", json(R"({"article": []})"));
     EXPECT_TRUE(newsManager().newsShown);
@@ -178,8 +178,8 @@ TEST_F(DataManagerTest, SurvivesAnyMissingOrMistypedMemberAndRecoversWithTheNext
             (dataManager().*load)(name, category);
         }
     };
-    loadDamagedThenWhole(MASTER, &DataManager::loadMasterCategory);
-    loadDamagedThenWhole(PLAYER, &DataManager::loadUserCategory);
+    loadDamagedThenWhole(kMaster, &DataManager::loadMasterCategory);
+    loadDamagedThenWhole(kPlayer, &DataManager::loadUserCategory);
 
     expectMasterLoaded();
     expectPlayerLoaded();

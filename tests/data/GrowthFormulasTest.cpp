@@ -9,15 +9,15 @@ using namespace formulas;
 namespace {
 
 constexpr int TARGET = 1; // Morphs into 2, which morphs into 3.
-constexpr int PLAIN = 10;
-constexpr int OTHER_PLAIN = 11;
-constexpr int EXP_BONUS = 20;
-constexpr int HP_AND_SPEED_BONUS = 21;
+constexpr int kPlain = 10;
+constexpr int kOtherPlain = 11;
+constexpr int kExpBonus = 20;
+constexpr int kHpAndSpeedBonus = 21;
 
-const GrowthTables TABLES{
-    .bonusUnits = {{EXP_BONUS, BonusType::Exp, 1001},
-                   {HP_AND_SPEED_BONUS, BonusType::BoostHp, 999},
-                   {HP_AND_SPEED_BONUS, BonusType::BoostSpeed, 999}},
+const GrowthTables kTables{
+    .bonusUnits = {{kExpBonus, BonusType::Exp, 1001},
+                   {kHpAndSpeedBonus, BonusType::BoostHp, 999},
+                   {kHpAndSpeedBonus, BonusType::BoostSpeed, 999}},
     .enhancementCosts = {{3, 1, 100, 40}, {3, 2, 300, 70}, {4, 1, 9999, 9999}},
     .enhancementStats = {{3, Specialty::Power, StatType::Hp, 0.05f}, {3, Specialty::Speed, StatType::Attack, 0.5f}},
     .baseExp = {{1, 25}, {2, 60}},
@@ -64,35 +64,35 @@ TEST(GrowthFormulas, WhatMaterialsGiveAndCost)
         int loot;
     } cases[] = {
         {"nothing", {}, 0, 0, {1, 2, 3}, 1},
-        {"base experience times level", {material(PLAIN, 2, 3)}, 180, 300, {1, 2, 3}, 1},
+        {"base experience times level", {material(kPlain, 2, 3)}, 180, 300, {1, 2, 3}, 1},
         {"the element bonus is truncated for each material",
-         {material(PLAIN, 1, 1, Element::Fire), material(OTHER_PLAIN, 1, 1, Element::Fire)},
+         {material(kPlain, 1, 1, Element::Fire), material(kOtherPlain, 1, 1, Element::Fire)},
          74,
          200,
          {1, 2, 3},
          1},
-        {"a bonus row ignores the level", {material(EXP_BONUS, 1, 9)}, 1001, 100, {1, 2, 3}, 1},
-        {"a bonus row gets the element bonus", {material(EXP_BONUS, 1, 9, Element::Fire)}, 1501, 100, {1, 2, 3}, 1},
-        {"a rarity without rows", {material(PLAIN, 6, 4)}, 0, 0, {1, 2, 3}, 1},
+        {"a bonus row ignores the level", {material(kExpBonus, 1, 9)}, 1001, 100, {1, 2, 3}, 1},
+        {"a bonus row gets the element bonus", {material(kExpBonus, 1, 9, Element::Fire)}, 1501, 100, {1, 2, 3}, 1},
+        {"a rarity without rows", {material(kPlain, 6, 4)}, 0, 0, {1, 2, 3}, 1},
         {"further copies are cheaper",
-         {material(PLAIN), material(OTHER_PLAIN), material(PLAIN), material(PLAIN)},
+         {material(kPlain), material(kOtherPlain), material(kPlain), material(kPlain)},
          100,
          280,
          {1, 2, 3},
          1},
-        {"a boost unit hands on its own boosts", {material(HP_AND_SPEED_BONUS)}, 25, 100, {11, 2, 33}, 1},
+        {"a boost unit hands on its own boosts", {material(kHpAndSpeedBonus)}, 25, 100, {11, 2, 33}, 1},
         {"the last form of the line", {material(3)}, 25, 100, {11, 22, 33}, 5},
         {"another line", {material(7)}, 25, 100, {1, 2, 3}, 1},
         {"caps", {material(TARGET), material(2), material(3)}, 75, 300, {30, 50, 70}, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(gainedExp(TABLES, target(), c.materials), c.exp);
-        EXPECT_EQ(enhancementCost(TABLES, target(), c.materials), c.cost);
-        EXPECT_EQ(reachedBoosts(TABLES, target(), c.materials), c.boosts);
-        EXPECT_EQ(reachedLoot(TABLES, target(), c.materials), c.loot);
+        EXPECT_EQ(gainedExp(kTables, target(), c.materials), c.exp);
+        EXPECT_EQ(enhancementCost(kTables, target(), c.materials), c.cost);
+        EXPECT_EQ(reachedBoosts(kTables, target(), c.materials), c.boosts);
+        EXPECT_EQ(reachedLoot(kTables, target(), c.materials), c.loot);
     }
-    EXPECT_EQ(gainedExp(TABLES, target(5), {material(EXP_BONUS)}), 0);
+    EXPECT_EQ(gainedExp(kTables, target(5), {material(kExpBonus)}), 0);
 }
 
 TEST(GrowthFormulas, LevelReached)
@@ -105,8 +105,8 @@ TEST(GrowthFormulas, LevelReached)
         {1, 0, 5000, {5, 4300}}, {1, 150, 0, {1, 150}}, {5, 0, 900, {5, 0}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(reachedLevel(TABLES, target(c.level, c.levelupExp), c.gained), c.reached) << "gain " << c.gained;
-    EXPECT_EQ(expNeeded(TABLES, 3, 1), 0);
+        EXPECT_EQ(reachedLevel(kTables, target(c.level, c.levelupExp), c.gained), c.reached) << "gain " << c.gained;
+    EXPECT_EQ(expNeeded(kTables, 3, 1), 0);
 }
 
 TEST(GrowthFormulas, LevelsWithoutARowArePassedInOneStep)
@@ -114,18 +114,18 @@ TEST(GrowthFormulas, LevelsWithoutARowArePassedInOneStep)
     using Limits = std::numeric_limits<int>;
     GrowingUnit unit = target(Limits::min());
     unit.info.maxLevel = Limits::max();
-    EXPECT_EQ(reachedLevel(TABLES, unit, 150), (LevelProgress{2, 50}));
-    EXPECT_EQ(reachedLevel(TABLES, unit, 5000), (LevelProgress{Limits::max(), 4300}));
+    EXPECT_EQ(reachedLevel(kTables, unit, 150), (LevelProgress{2, 50}));
+    EXPECT_EQ(reachedLevel(kTables, unit, 5000), (LevelProgress{Limits::max(), 4300}));
 }
 
 TEST(GrowthFormulas, StatsGrowByCompoundInterest)
 {
     const UnitInfo info = target().info;
-    EXPECT_EQ(statAtLevel(TABLES, info, StatType::Hp, 1), 1000);
-    EXPECT_EQ(statAtLevel(TABLES, info, StatType::Hp, 3), 1102);
-    EXPECT_EQ(statAtLevel(TABLES, info, StatType::Hp, 11), 1628);
-    EXPECT_EQ(statAtLevel(TABLES, info, StatType::Hp, 5000), std::numeric_limits<int>::max());
-    EXPECT_EQ(statAtLevel(TABLES, info, StatType::Attack, 2), std::nullopt);
+    EXPECT_EQ(statAtLevel(kTables, info, StatType::Hp, 1), 1000);
+    EXPECT_EQ(statAtLevel(kTables, info, StatType::Hp, 3), 1102);
+    EXPECT_EQ(statAtLevel(kTables, info, StatType::Hp, 11), 1628);
+    EXPECT_EQ(statAtLevel(kTables, info, StatType::Hp, 5000), std::numeric_limits<int>::max());
+    EXPECT_EQ(statAtLevel(kTables, info, StatType::Attack, 2), std::nullopt);
 }
 
 TEST(MorphLines, MembersAndSteps)
@@ -136,12 +136,12 @@ TEST(MorphLines, MembersAndSteps)
     } cases[] = {{1, 2, true},  {1, 3, true},  {2, 3, true},  {9, 9, true},
                  {1, 7, false}, {3, 7, false}, {3, 8, false}, {0, 3, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(isOnSameMorphLine(TABLES.evolutions, c.a, c.b), c.same) << c.a << " and " << c.b;
-        EXPECT_EQ(isOnSameMorphLine(TABLES.evolutions, c.b, c.a), c.same) << c.b << " and " << c.a;
+        EXPECT_EQ(isOnSameMorphLine(kTables.evolutions, c.a, c.b), c.same) << c.a << " and " << c.b;
+        EXPECT_EQ(isOnSameMorphLine(kTables.evolutions, c.b, c.a), c.same) << c.b << " and " << c.a;
     }
-    EXPECT_EQ(evolutionStep(TABLES.evolutions, 1), std::pair(0, 2));
-    EXPECT_EQ(evolutionStep(TABLES.evolutions, 2), std::pair(1, 2));
-    EXPECT_EQ(evolutionStep(TABLES.evolutions, 3), std::pair(0, 0));
+    EXPECT_EQ(evolutionStep(kTables.evolutions, 1), std::pair(0, 2));
+    EXPECT_EQ(evolutionStep(kTables.evolutions, 2), std::pair(1, 2));
+    EXPECT_EQ(evolutionStep(kTables.evolutions, 3), std::pair(0, 0));
 }
 
 TEST(MorphLines, WalksEndOnCyclesAndOnTheDefaultRecord)

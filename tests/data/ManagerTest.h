@@ -36,14 +36,14 @@ class ManagerTest : public PlatformTest {
 protected:
     using Status = ManagerRequest::Status;
 
-    static constexpr int MINUTE = 60;
-    static constexpr int HOUR = 60 * MINUTE;
-    static constexpr int DAY = 24 * HOUR;
+    static constexpr int kMinute = 60;
+    static constexpr int kHour = 60 * kMinute;
+    static constexpr int kDay = 24 * kHour;
     /// 2030-01-05 00:00:00 UTC, a Saturday.
-    static constexpr int MIDNIGHT = 1893801600;
-    static constexpr int NOON = MIDNIGHT + 12 * HOUR;
+    static constexpr int kMidnight = 1893801600;
+    static constexpr int kNoon = kMidnight + 12 * kHour;
 
-    ManagerTest() { eng::Clock::freezeAt(NOON); }
+    ManagerTest() { eng::Clock::freezeAt(kNoon); }
     ~ManagerTest() override
     {
         eng::Workers::shutDown();

@@ -13,35 +13,35 @@ using NotificationManagerTest = ManagerTest;
 
 TEST_F(NotificationManagerTest, SlotsAreUtcInEveryTimeZone)
 {
-    constexpr int SUNDAY = 0, THURSDAY = 4, FRIDAY = 5, SATURDAY = 6;
-    constexpr int DAILY = LocalNotificationData::EVERY_DAY, ONCE = LocalNotificationData::ONCE;
+    constexpr int kSunday = 0, THURSDAY = 4, FRIDAY = 5, SATURDAY = 6;
+    constexpr int DAILY = LocalNotificationData::kEveryDay, kOnce = LocalNotificationData::kOnce;
     const struct {
         int day;
         const char* time;
         int published, expired;
         std::optional<int> due;
     } cases[] = {
-        {DAILY, "13:30:15", 0, 0, HOUR + 30 * MINUTE + 15},
-        {DAILY, "11", 0, 0, 23 * HOUR},
-        {DAILY, "12:00:00", 0, 0, DAY},
-        {DAILY, "13:00:00", 0, NOON + HOUR + 1, HOUR},
-        {DAILY, "13:00:00", 0, NOON + HOUR, std::nullopt},
-        {DAILY, "11:00:00", 0, NOON + 22 * HOUR, std::nullopt},
-        {DAILY, "13:00:00", NOON + 1, 0, std::nullopt},
-        {SATURDAY, "13:00:00", 0, 0, HOUR},
-        {FRIDAY, "13:00:00", 0, 0, HOUR},
+        {DAILY, "13:30:15", 0, 0, kHour + 30 * kMinute + 15},
+        {DAILY, "11", 0, 0, 23 * kHour},
+        {DAILY, "12:00:00", 0, 0, kDay},
+        {DAILY, "13:00:00", 0, kNoon + kHour + 1, kHour},
+        {DAILY, "13:00:00", 0, kNoon + kHour, std::nullopt},
+        {DAILY, "11:00:00", 0, kNoon + 22 * kHour, std::nullopt},
+        {DAILY, "13:00:00", kNoon + 1, 0, std::nullopt},
+        {SATURDAY, "13:00:00", 0, 0, kHour},
+        {FRIDAY, "13:00:00", 0, 0, kHour},
         {THURSDAY, "13:00:00", 0, 0, std::nullopt},
-        {SUNDAY, "13:00:00", 0, 0, std::nullopt},
-        {ONCE, "", NOON + 50, 0, 50},
-        {ONCE, "", NOON, 0, std::nullopt},
-        {ONCE, "", NOON + 50, NOON - 1, std::nullopt},
+        {kSunday, "13:00:00", 0, 0, std::nullopt},
+        {kOnce, "", kNoon + 50, 0, 50},
+        {kOnce, "", kNoon, 0, std::nullopt},
+        {kOnce, "", kNoon + 50, kNoon - 1, std::nullopt},
     };
     for (const char* zone : {"UTC0", "EAST-9", "WEST8"}) {
         setenv("TZ", zone, 1);
         tzset();
         for (const auto& c : cases) {
             const LocalNotificationData notification{1, "", "", c.day, c.time, c.published, c.expired};
-            EXPECT_EQ(notification.secondsUntilDue(NOON), c.due) << zone << ", case " << &c - cases;
+            EXPECT_EQ(notification.secondsUntilDue(kNoon), c.due) << zone << ", case " << &c - cases;
         }
     }
 }
@@ -55,7 +55,7 @@ TEST_F(NotificationManagerTest, RegistersWhatIsSwitchedOnExceptDuringStartUp)
         return seconds;
     };
     userManager().setUserData(
-        eng::ValueMap{{"stamina", 8}, {"stamina_max", 10}, {"server_time", NOON}, {"stamina_updated", NOON}});
+        eng::ValueMap{{"stamina", 8}, {"stamina_max", 10}, {"server_time", kNoon}, {"stamina_updated", kNoon}});
     NotificationManager().setRiftBossNotification(false);
     NotificationManager notifications;
     notifications.loadMaster(json(R"({"local_notification": [
@@ -71,7 +71,7 @@ TEST_F(NotificationManagerTest, RegistersWhatIsSwitchedOnExceptDuringStartUp)
 
     runScreen(Screen::Home);
     notifications.handleApplicationDidEnterBackground();
-    EXPECT_THAT(pending(), ElementsAre(Pair(-1, 360), Pair(2, 2 * HOUR)));
+    EXPECT_THAT(pending(), ElementsAre(Pair(-1, 360), Pair(2, 2 * kHour)));
     notifications.handleApplicationWillEnterForeground();
     EXPECT_THAT(pending(), IsEmpty());
 }

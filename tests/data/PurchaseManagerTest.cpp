@@ -12,7 +12,7 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr const char* FULFIL = "purchase/fulfill";
+constexpr const char* kFulfil = "purchase/fulfill";
 
 class PurchaseManagerTest : public ManagerTest {
 protected:
@@ -24,7 +24,7 @@ protected:
             {"id": 3, "product_id": "other", "store": "apple", "status_int": 1},
             {"id": 4, "product_id": "offer", "store": "google", "status_int": 2}]})"));
         purchases.setupInAppPurchaseProtocal();
-        server.answer(FULFIL, granted);
+        server.answer(kFulfil, granted);
     }
 
     void buy(const std::string& productId)
@@ -72,9 +72,9 @@ TEST_F(PurchaseManagerTest, ConsumesAPurchaseThatTheServerHasRuledOn)
     buy("large");
     EXPECT_FALSE(shopManager().isFirstTimeSpender(large));
 
-    server.fail(FULFIL, Error::refusal({}));
+    server.fail(kFulfil, Error::refusal({}));
     buy("small");
-    server.answer(FULFIL, json(R"({"user": {}})"));
+    server.answer(kFulfil, json(R"({"user": {}})"));
     buy("small");
 
     EXPECT_THAT(codes, ElementsAre(Status::Ok, Status::Failed, Status::Failed));
@@ -87,11 +87,11 @@ TEST_F(PurchaseManagerTest, KeepsAPurchaseWithoutARulingForTheNextSetUp)
     for (const Error& error : {Error::httpStatus(-1), Error::httpStatus(500), Error::invalidFormat()}) {
         SCOPED_TRACE(error.code);
         userManager().setUserData({});
-        server.fail(FULFIL, error);
+        server.fail(kFulfil, error);
         buy("large");
         EXPECT_THAT(simulatedStore().unconsumedProducts(), ElementsAre("large"));
 
-        server.answer(FULFIL, granted);
+        server.answer(kFulfil, granted);
         purchases.setupInAppPurchaseProtocal();
         settle();
         EXPECT_THAT(simulatedStore().unconsumedProducts(), IsEmpty());

@@ -8,9 +8,9 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr int UNLOCK_PERIOD = 1800;
-constexpr const char* YESTERDAY = "2030-01-04 12:00:00";
-constexpr const char* TOMORROW = "2030-01-06 12:00:00";
+constexpr int kUnlockPeriod = 1800;
+constexpr const char* kYesterday = "2030-01-04 12:00:00";
+constexpr const char* kTomorrow = "2030-01-06 12:00:00";
 
 struct Stage {
     int id;
@@ -23,9 +23,9 @@ struct Event {
     int mapId;
     DayOfWeek day = DayOfWeek::Saturday;
     int displayOrder = 0;
-    const char* published = YESTERDAY;
+    const char* published = kYesterday;
     const char* expired = "";
-    int status = QuestEventData::STATUS_ON;
+    int status = QuestEventData::kStatusOn;
     int secondsLeft = 0;
 };
 
@@ -63,9 +63,9 @@ protected:
                                     {"display_order", event.displayOrder},
                                     {"published", event.published},
                                     {"expired", event.expired},
-                                    {"expired_timestamp", NOON + event.secondsLeft}});
+                                    {"expired_timestamp", kNoon + event.secondsLeft}});
         }
-        quests.loadMaster(ValueMap{{"quest_event", ValueMap{{"unlocked_period", UNLOCK_PERIOD}, {"events", rows}}}});
+        quests.loadMaster(ValueMap{{"quest_event", ValueMap{{"unlocked_period", kUnlockPeriod}, {"events", rows}}}});
     }
 
     void setCleared(const std::vector<int>& stageIds)
@@ -79,7 +79,7 @@ protected:
     void setUnlockedAgo(std::optional<int> seconds)
     {
         quests.loadUserEventLockStatus(
-            seconds ? ValueList{ValueMap{{"type", 1}, {"updated_timestamp", NOON - *seconds}}} : ValueList{});
+            seconds ? ValueList{ValueMap{{"type", 1}, {"updated_timestamp", kNoon - *seconds}}} : ValueList{});
     }
 
     static std::vector<int> ids(const std::vector<QuestMapData>& maps) { return pluck(maps, &QuestMapData::mapId); }
@@ -154,17 +154,17 @@ TEST_F(QuestAvailabilityTest, WhenAnEventIsOn)
         std::optional<int> unlockedAgo;
         bool on;
     } cases[] = {
-        {"today", {5, Saturday, 0, YESTERDAY, TOMORROW}, {}, true},
-        {"no end means no time test", {5, Everyday, 0, TOMORROW}, {}, true},
-        {"not begun", {5, Everyday, 0, TOMORROW, TOMORROW}, {}, false},
-        {"over, though bought", {5, Everyday, 0, YESTERDAY, YESTERDAY}, 5, false},
+        {"today", {5, Saturday, 0, kYesterday, kTomorrow}, {}, true},
+        {"no end means no time test", {5, Everyday, 0, kTomorrow}, {}, true},
+        {"not begun", {5, Everyday, 0, kTomorrow, kTomorrow}, {}, false},
+        {"over, though bought", {5, Everyday, 0, kYesterday, kYesterday}, 5, false},
         {"unpublished", {5, Everyday, 0, ""}, {}, false},
         {"switched off", {.mapId = 5, .status = 1}, {}, false},
         {"another day", {5, Sunday}, {}, false},
         {"bought this second", {5, Sunday}, 0, true},
         {"bought a second ahead of our clock", {5, Sunday}, -1, true},
-        {"the last second", {5, Sunday}, UNLOCK_PERIOD - 1, true},
-        {"run out", {5, Sunday}, UNLOCK_PERIOD, false},
+        {"the last second", {5, Sunday}, kUnlockPeriod - 1, true},
+        {"run out", {5, Sunday}, kUnlockPeriod, false},
     };
     for (const auto& c : cases) {
         setEvents({c.event});
@@ -185,13 +185,13 @@ TEST_F(QuestAvailabilityTest, CountdownsRunOnTheServersClock)
         const char* expired;
         int endsIn, left;
     } cases[] = {
-        {Saturday, "", 500, -1},          {Everyday, TOMORROW, 90000, 89970},
-        {Sunday, TOMORROW, 90000, 89970}, {Saturday, TOMORROW, 90000, 43170},
-        {Saturday, TOMORROW, 100, 70},    {Everyday, YESTERDAY, 29, 0},
+        {Saturday, "", 500, -1},           {Everyday, kTomorrow, 90000, 89970},
+        {Sunday, kTomorrow, 90000, 89970}, {Saturday, kTomorrow, 90000, 43170},
+        {Saturday, kTomorrow, 100, 70},    {Everyday, kYesterday, 29, 0},
     };
     setServerAhead(30);
     for (const auto& c : cases) {
-        const QuestEventData event{.dayOfWeek = c.day, .expired = c.expired, .expiredTimestamp = NOON + c.endsIn};
+        const QuestEventData event{.dayOfWeek = c.day, .expired = c.expired, .expiredTimestamp = kNoon + c.endsIn};
         EXPECT_EQ(QuestManager::getExpireCountDown(event), c.left) << "case " << &c - cases;
     }
 }
@@ -201,8 +201,8 @@ TEST_F(QuestAvailabilityTest, EventsAreOverlaidAndSorted)
     addMap(1, {{11}, {12, QuestMode::Solo, StageAvailable::Once}, {13, QuestMode::Solo, StageAvailable::Once}});
     for (const int id : {2, 3, 4})
         addElementMap(id, Element::Fire);
-    setEvents({{.mapId = 1, .displayOrder = 2, .expired = TOMORROW, .secondsLeft = 10},
-               {.mapId = 2, .displayOrder = 1, .expired = TOMORROW, .secondsLeft = 50},
+    setEvents({{.mapId = 1, .displayOrder = 2, .expired = kTomorrow, .secondsLeft = 10},
+               {.mapId = 2, .displayOrder = 1, .expired = kTomorrow, .secondsLeft = 50},
                {.mapId = 3, .displayOrder = 1},
                {.mapId = 4, .day = DayOfWeek::Friday}});
     setCleared({11, 12});

@@ -15,7 +15,7 @@ using testing::Pair;
 
 namespace {
 
-constexpr const char* MASTER = R"({
+constexpr const char* kMaster = R"({
   "quest_map": [
     {"id": 2, "mode_int": 1, "name": "Cinder", "img": "p.png", "unlocked_by": [9, 4], "stages": [
       {"id": 11, "map_id": 2, "mode_int": null, "element_int": 3, "name": "Ridge", "img_bg": "bg", "img_border": "b",
@@ -32,7 +32,7 @@ constexpr const char* MASTER = R"({
     {"id": 2, "map_id": 6}]},
   "quest_event_unit": [{"event_map_id": 5, "event_unit_id": 1, "target_unit_id": 2, "multiplier": 150}]})";
 
-constexpr const char* PLAYER = R"({
+constexpr const char* kPlayer = R"({
   "user_quest": [{"map_id": 2, "mode_int": 1, "stage_id": 11, "complete_count": 3, "attempt_count": 4, "clear_count": 1},
                  {"map_id": 2, "mode_int": 2, "stage_id": 11, "clear_count": 2},
                  {"map_id": 2, "mode_int": 2, "stage_id": 12, "clear_count": 0},
@@ -41,13 +41,13 @@ constexpr const char* PLAYER = R"({
   "user_event_lock_status": [{"uid": 1, "type": 1, "updated": "u", "updated_timestamp": "1893844790"},
                              {"type": 1, "updated_timestamp": 0}]})";
 
-constexpr const char* OBSTACLES = R"({"obstacle": [
+constexpr const char* kObstacles = R"({"obstacle": [
   {"id": 1, "category_int": 1, "category_id": 10, "obstacle": {"id": 10, "hp": 500}},
   {"id": 2, "category_int": 2, "category_id": 20, "obstacle": {"id": 20, "limit": 3}},
   {"id": 3, "category_int": 1, "category_id": 30, "obstacle": null},
   {"id": 4, "category_int": 9, "category_id": 10}]})";
 
-constexpr const char* BATTLE = R"({"id": 11, "battles": [{"id": 1, "stage_id": 11,
+constexpr const char* kBattle = R"({"id": 11, "battles": [{"id": 1, "stage_id": 11,
   "final_enemies": [{"enemy_id": 2, "unit_id": 3, "attack": 4, "hp": 5, "img_scale": 150, "formation_pos": 6,
     "pos_x": 0.25, "pos_y": "0.5", "boss_type_int": 2, "attacks": [{"skill_id": 7, "pos_x": 1, "pos_y": 2, "turn": 8}],
     "final_rewards": [{"id": 9, "game_item_id": 10, "quantity": 11}], "minigame_rewards": [{"id": 12}]}],
@@ -55,11 +55,11 @@ constexpr const char* BATTLE = R"({"id": 11, "battles": [{"id": 1, "stage_id": 1
     {"obstacle_id": 1, "owner_int": 2, "owner_id": 6, "pos_x": 0.5, "pos_y": 0.75, "final_rewards": [{"id": 13}]},
     {"obstacle_id": 2}, {"obstacle_id": 3}, {"obstacle_id": 4}, {"obstacle_id": 404}]}]})";
 
-constexpr const char* GAME_ITEMS = R"({"game_item": [
+constexpr const char* kGameItems = R"({"game_item": [
   {"id": 100, "item_type": 1, "item_id": 1}, {"id": 200, "item_type": 1, "item_id": 2},
   {"id": 201, "item_type": 1, "item_id": 2}, {"id": 300, "item_type": 5, "item_id": 3}]})";
 
-constexpr const char* COMPLETION = R"({
+constexpr const char* kCompletion = R"({
   "reward_list": [{"game_item_id": 200, "quantity": 1, "reward_origin_int": 1},
                   {"game_item_id": 201, "quantity": 2, "reward_origin_int": 2},
                   {"game_item_id": 100, "quantity": 3, "reward_origin_int": 3},
@@ -76,11 +76,11 @@ class QuestManagerTest : public ManagerTest {
 protected:
     QuestManagerTest()
     {
-        obstacleManager().loadMaster(json(OBSTACLES));
-        gameManager().loadMaster(json(GAME_ITEMS));
+        obstacleManager().loadMaster(json(kObstacles));
+        gameManager().loadMaster(json(kGameItems));
         unitManager().setUserUnitCollections(json(R"([{"uid": 7, "unit_id": 1}])"));
-        quests.loadMaster(json(MASTER));
-        quests.loadUserMasterData(json(PLAYER));
+        quests.loadMaster(json(kMaster));
+        quests.loadUserMasterData(json(kPlayer));
     }
 
     QuestManager quests;
@@ -88,7 +88,7 @@ protected:
 
 TEST_F(QuestManagerTest, LoadsTheWorldOnceHoweverOftenItComes)
 {
-    quests.loadMaster(json(MASTER));
+    quests.loadMaster(json(kMaster));
     using enum Element;
     EXPECT_EQ(quests.getQuestMap().size(), 2u);
     EXPECT_THAT(quests.getQuestMapById(2), FieldsAre(2, QuestMode::Solo, "Cinder", "p.png", "", ElementsAre(4, 9), _));
@@ -125,7 +125,7 @@ TEST_F(QuestManagerTest, Progress)
 
 TEST_F(QuestManagerTest, ParsesABattleAndDropsUnknownObstacles)
 {
-    const QuestBattleData data = QuestManager::loadQuestBattle(json(BATTLE));
+    const QuestBattleData data = QuestManager::loadQuestBattle(json(kBattle));
     EXPECT_EQ(data.stage.stageId, 11);
     const BattleData wave{
         .battleId = 1,
@@ -139,7 +139,7 @@ TEST_F(QuestManagerTest, ParsesABattleAndDropsUnknownObstacles)
 
 TEST_F(QuestManagerTest, RewardsAnnounceEachNewUnitOnce)
 {
-    const QuestCompleteRewardData rewards = QuestManager::getQuestCompleteRewards(json(COMPLETION));
+    const QuestCompleteRewardData rewards = QuestManager::getQuestCompleteRewards(json(kCompletion));
     EXPECT_THAT(rewards.completeRewards, ElementsAre(FieldsAre(200, 1, true)));
     EXPECT_THAT(rewards.initialCompleteRewards, ElementsAre(FieldsAre(201, 2, false)));
     EXPECT_THAT(rewards.speedClearRewards, ElementsAre(FieldsAre(100, 3, false)));
@@ -154,7 +154,7 @@ TEST_F(QuestManagerTest, RewardsAnnounceEachNewUnitOnce)
 TEST_F(QuestManagerTest, ACompletionIsReadBeforeItReplacesThePlayersTables)
 {
     userManager().setUserData(json(R"({"level": 2})"));
-    server.answer("quest/stage_complete", json(COMPLETION));
+    server.answer("quest/stage_complete", json(kCompletion));
     QuestCompleteRewardData rewards;
     quests.postQuestComplete(12, QuestMode::Multi, {{7, 2}, {3, 5}}, 4, {9, -1},
                              [&](const auto& answer) { rewards = answer.value; });
@@ -184,7 +184,7 @@ TEST_F(QuestManagerTest, AnAttemptForgetsTheStagesAlliesEvenWhenItFails)
     settle();
     EXPECT_TRUE(quests.isStageCleared(11));
 
-    server.answer("quest/stage_attempt_without_stamina", json(COMPLETION));
+    server.answer("quest/stage_attempt_without_stamina", json(kCompletion));
     quests.postQuestAttemptWithoutStamina(12, 5, noteCode());
     settle();
     EXPECT_TRUE(quests.isStageCleared(12));
@@ -221,7 +221,7 @@ TEST_F(QuestManagerTest, AlliesKnowTheirOwnersAndAnEmptyListIsAFailureThatIsNotK
 
 TEST_F(QuestManagerTest, AnEmptyBattleIsAFailure)
 {
-    server.answer("quest/stage_battle", json(BATTLE));
+    server.answer("quest/stage_battle", json(kBattle));
     EXPECT_EQ(quests.getQuestBattleByStageId(11, {4, 5}).value.battles.size(), 1u);
     EXPECT_EQ(server.calls.back().params.at("uids"), "4,5");
 
@@ -240,17 +240,17 @@ TEST_F(QuestManagerTest, SurvivesMissingAndMistypedMembers)
         const std::vector<QuestMapData> open = quests.getActiveMaps(QuestMode::Multi);
         ASSERT_GE(quests.getActiveMapWithEvents(QuestMode::Multi, open).size(), open.size());
     };
-    for (const eng::Value& damaged : damagedCopies(json(MASTER))) {
+    for (const eng::Value& damaged : damagedCopies(json(kMaster))) {
         quests.loadMaster(damaged);
         expectUsable();
     }
-    for (const eng::Value& damaged : damagedCopies(json(PLAYER))) {
+    for (const eng::Value& damaged : damagedCopies(json(kPlayer))) {
         quests.loadUserMasterData(damaged);
         expectUsable();
     }
-    for (const eng::Value& damaged : damagedCopies(json(BATTLE)))
+    for (const eng::Value& damaged : damagedCopies(json(kBattle)))
         ASSERT_EQ(QuestManager::loadQuestBattle(damaged).battles.size(), damaged["battles"].asList().size());
-    for (const eng::Value& damaged : damagedCopies(json(COMPLETION))) {
+    for (const eng::Value& damaged : damagedCopies(json(kCompletion))) {
         ASSERT_EQ(QuestManager::getQuestCompleteRewards(damaged).allRewards.size(),
                   damaged["reward_list"].asList().size());
         quests.updateQuestCompletedUser(damaged);

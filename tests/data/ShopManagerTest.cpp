@@ -137,8 +137,8 @@ TEST_F(ShopManagerTest, KeepsLimitedTimeOffersApartAndSortsBoth)
     EXPECT_EQ(shop.getActiveNewLimitedTimeSaleItem().saleItemId, 4);
 
     UserSaleItemCountdownData countdown;
-    countdown.expiredTimestamp = NOON + 100;
-    dataManager().loadServerTimeOffset(ValueMap{{"server_time", NOON + 30}});
+    countdown.expiredTimestamp = kNoon + 100;
+    dataManager().loadServerTimeOffset(ValueMap{{"server_time", kNoon + 30}});
     EXPECT_EQ(shop.getSaleItemExpireCountdown(countdown), 70);
     eng::Clock::advance(71);
     EXPECT_EQ(shop.getSaleItemExpireCountdown(countdown), 0);

@@ -49,6 +49,6 @@ TEST_F(SocialTest, TheActiveCampaignIsTheLowestThatRunsStrictlyNow)
     EXPECT_EQ(invites.getActiveInvite().id, 3);
     eng::Clock::advance(1);
     EXPECT_EQ(invites.getActiveInvite().id, 1);
-    eng::Clock::advance(400 * DAY);
+    eng::Clock::advance(400 * kDay);
     EXPECT_EQ(invites.getActiveInvite().id, 0);
 }

@@ -11,7 +11,7 @@ using testing::Pair;
 
 namespace {
 
-constexpr const char* MASTER = R"({
+constexpr const char* kMaster = R"({
   "unit": [
     {"id": 1, "name": "Ember", "max_level": 20, "unit_group": 4, "gender": 2, "element": 1, "specialty": 3,
      "initial_hp": 1000, "max_hp": 1001, "initial_attack": 200, "max_attack": 201, "initial_speed": 1500,
@@ -38,7 +38,7 @@ constexpr const char* MASTER = R"({
   "unit_speed_configuration": [{"id": 4, "launch_type": 2, "friction": 0.5, "boss": 1, "enemy": 2, "party": 3,
                                 "shield": 4, "wall": 5}]})";
 
-constexpr const char* PLAYER = R"({
+constexpr const char* kPlayer = R"({
   "user_unit": [
     {"id": 101, "unit_id": 1, "uid": 77, "unit_level": 2, "unit_exp": 130, "unit_levelup_exp": 30, "hp": 111,
      "boost_hp": 21, "attack": 50, "boost_attack": 22, "speed": 900, "boost_speed": 23, "loot": 3, "new": 1,
@@ -60,8 +60,8 @@ class UnitManagerTest : public ManagerTest {
 protected:
     UnitManagerTest()
     {
-        units.setUnitMasterData(json(MASTER));
-        units.loadUserMasterData(json(PLAYER));
+        units.setUnitMasterData(json(kMaster));
+        units.loadUserMasterData(json(kPlayer));
     }
 
     UnitManager units;
@@ -97,7 +97,7 @@ TEST_F(UnitManagerTest, LoadsTheCatalogue)
 
 TEST_F(UnitManagerTest, AReloadReplacesTablesButEmptyListsKeepTheGrowthRows)
 {
-    units.setUnitMasterData(json(MASTER));
+    units.setUnitMasterData(json(kMaster));
     EXPECT_EQ(units.getUnitInfos().size(), 3u);
     EXPECT_EQ(units.getWeakSpotAnglesByUnitId(1).size(), 2u);
     EXPECT_EQ(units.getUnitEvolutionRequirementByEvolutionId(11).size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(UnitManagerTest, FindsTheOverloadThatIsOn)
                                 {"possibility", c.possibility},
                                 {"start_date", c.start},
                                 {"end_date", c.end},
-                                {"end_date_timestamp", std::to_string(NOON + 60)}};
+                                {"end_date_timestamp", std::to_string(kNoon + 60)}};
         units.setUnitMasterData(eng::ValueMap{{"unit_enhancement_overload", eng::ValueList{row}}});
         setServerAhead(c.serverAhead);
         EXPECT_EQ(units.getActiveEnhancementOverload().id, c.id);
@@ -311,8 +311,8 @@ TEST_F(UnitManagerTest, SurvivesMissingAndMistypedMembers)
         ASSERT_EQ(loaded.getReachedBoostStats(101, materials).size(), 3u);
         ASSERT_LE(loaded.getUserUnitsInUse().size(), 15u);
     };
-    const eng::Value master = json(MASTER);
-    const eng::Value player = json(PLAYER);
+    const eng::Value master = json(kMaster);
+    const eng::Value player = json(kPlayer);
     for (const eng::Value& damaged : damagedCopies(master))
         expectUsable(damaged, player);
     for (const eng::Value& damaged : damagedCopies(player))

@@ -67,7 +67,7 @@ TEST_F(UserManagerTest, LogInReadsTheVersionActionOfARefusalButAnUpdateOnlyOfASu
 
 TEST_F(UserManagerTest, EnergyComesBackByWholePeriodsOfServerTime)
 {
-    const int serverNow = NOON + 5000;
+    const int serverNow = kNoon + 5000;
     const struct {
         int stamina, elapsed, recovered, advanced, next, full;
     } cases[] = {
@@ -94,13 +94,14 @@ TEST_F(UserManagerTest, ALoginDayRunsFromTheStartHour)
         int previous, now;
         bool isNew;
     } cases[] = {
-        {3 * HOUR, 5 * HOUR - 1, false},  {3 * HOUR, 5 * HOUR, true},         {5 * HOUR, DAY + 5 * HOUR - 1, false},
-        {5 * HOUR, DAY + 5 * HOUR, true}, {3 * HOUR, -DAY + 5 * HOUR, false}, {3 * HOUR, -DAY + 5 * HOUR - 1, true},
+        {3 * kHour, 5 * kHour - 1, false},        {3 * kHour, 5 * kHour, true},
+        {5 * kHour, kDay + 5 * kHour - 1, false}, {5 * kHour, kDay + 5 * kHour, true},
+        {3 * kHour, -kDay + 5 * kHour, false},    {3 * kHour, -kDay + 5 * kHour - 1, true},
     };
     for (const auto& c : cases) {
         userManager().setUserData(
-            ValueMap{{"daily_login_start_hour", 5}, {"previous_daily_login_timestamp", MIDNIGHT + c.previous}});
-        eng::Clock::freezeAt(MIDNIGHT + c.now);
+            ValueMap{{"daily_login_start_hour", 5}, {"previous_daily_login_timestamp", kMidnight + c.previous}});
+        eng::Clock::freezeAt(kMidnight + c.now);
         EXPECT_EQ(userManager().isNewLoginDate(), c.isNew) << "case " << &c - cases;
     }
 }
@@ -113,7 +114,7 @@ TEST_F(UserManagerTest, TheDailyLoginIsAskedForUntilTheServerAnswers)
     Value answer = json(R"({"action": "received_consecutive_login_reward", "consecutive_login_counter": 2,
         "user": {"credit": 500, "consecutive_login_reward_map":
             {"0": {"credit": 1}, "2": {"premium": 3, "credit": 100}, "8": {"credit": 1}}}})");
-    answer.set("previous_daily_login_timestamp", NOON);
+    answer.set("previous_daily_login_timestamp", kNoon);
     server.answer("mydata/daily_login_info", answer);
     userManager().checkDailyLogin(nullptr);
     userManager().checkDailyLogin(nullptr);

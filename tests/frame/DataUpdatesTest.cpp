@@ -13,8 +13,8 @@ using DataUpdatesTest = ManagerTest;
 
 TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsStale)
 {
-    constexpr int IN_TUTORIAL = 9000, PAST_TUTORIAL = 99999;
-    constexpr int LOADED = 3, NEWER = 4;
+    constexpr int kInTutorial = 9000, PAST_TUTORIAL = 99999;
+    constexpr int kLoaded = 3, NEWER = 4;
     const struct {
         const char* name;
         Screen screen;
@@ -23,12 +23,12 @@ TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsSta
     } cases[] = {
         {"half an hour", Screen::Home, PAST_TUTORIAL, 1800, NEWER, false, false, false},
         {"longer", Screen::Home, PAST_TUTORIAL, 1801, NEWER, false, true, true},
-        {"longer, same version", Screen::Home, PAST_TUTORIAL, 1801, LOADED, false, true, false},
+        {"longer, same version", Screen::Home, PAST_TUTORIAL, 1801, kLoaded, false, true, false},
         {"clock set back", Screen::Home, PAST_TUTORIAL, -1801, NEWER, false, true, true},
-        {"new day", Screen::Home, PAST_TUTORIAL, DAY, LOADED, false, false, true},
-        {"new day in the tutorial", Screen::Home, IN_TUTORIAL, DAY, LOADED, false, true, false},
-        {"in battle", Screen::Quest, PAST_TUTORIAL, DAY, NEWER, false, false, false},
-        {"on the title", Screen::Start, PAST_TUTORIAL, DAY, NEWER, false, false, false},
+        {"new day", Screen::Home, PAST_TUTORIAL, kDay, kLoaded, false, false, true},
+        {"new day in the tutorial", Screen::Home, kInTutorial, kDay, kLoaded, false, true, false},
+        {"in battle", Screen::Quest, PAST_TUTORIAL, kDay, NEWER, false, false, false},
+        {"on the title", Screen::Start, PAST_TUTORIAL, kDay, NEWER, false, false, false},
         {"forced", Screen::Start, PAST_TUTORIAL, 0, NEWER, true, true, true},
     };
     Stage stage;
@@ -38,15 +38,15 @@ TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsSta
         ++reloads;
         return eng::Scene::create();
     };
-    server.answer("data/version", ValueMap{{"version", LOADED}});
+    server.answer("data/version", ValueMap{{"version", kLoaded}});
     dataManager().fetchVersion([](const auto&) {});
     settle();
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Clock::freezeAt(NOON);
+        eng::Clock::freezeAt(kNoon);
         userManager().setUserData(
-            ValueMap{{"previous_daily_login_timestamp", NOON},
+            ValueMap{{"previous_daily_login_timestamp", kNoon},
                      {"tutorial_step", c.step},
                      {"tutorial_step_map", ValueMap{{"row", ValueMap{{"completed_step", c.step}}}}}});
         const BaseScene* screen = runScreen(c.screen);
@@ -54,12 +54,12 @@ TEST_F(DataUpdatesTest, AReturnToTheForegroundAsksForAReloadOnlyWhenTheDataIsSta
         server.calls.clear();
 
         dataManager().recordCurrentTime();
-        eng::Clock::freezeAt(NOON + c.secondsAway);
+        eng::Clock::freezeAt(kNoon + c.secondsAway);
         dataManager().checkUpdates(c.force);
 
         EXPECT_EQ(server.countCalls("data/version"), c.checksVersion);
         EXPECT_EQ(screen->getMessageDialog() != nullptr, c.asks);
-        EXPECT_EQ(dataManager().getDataVersion(), LOADED);
+        EXPECT_EQ(dataManager().getDataVersion(), kLoaded);
         if (c.asks) {
             reloads = 0;
             stage.tap("OK");

@@ -51,8 +51,8 @@ QuestModel makeBattle()
     member.hp = member.attack = 100;
     member.speed = 20000;
 
-    QuestModel model({{}, {wave}}, std::vector(QuestModel::PARTY_SIZE, member));
-    model.loadCollisionData({{160, 50}, {30, 30}, {290, 30}, {200, 90}}, {16, 16, 16, 16}, ARENA_SIZE);
+    QuestModel model({{}, {wave}}, std::vector(QuestModel::kPartySize, member));
+    model.loadCollisionData({{160, 50}, {30, 30}, {290, 30}, {200, 90}}, {16, 16, 16, 16}, kArenaSize);
     model.roundStart(false);
     model.loadEnemyCollisionData({{160, 150}}, {30});
     model.loadShieldCollisionData({{60, 200}}, {20});

@@ -299,7 +299,7 @@ TEST(BattleJourney, ALossAPaidContinueASecondLossAndAQuit)
     });
     const float volume = SoundManager::getInstance()->getBgmVolume();
     const auto fall = [&] {
-        ASSERT_FALSE(battle.playToEnd(AutoPlayer(AutoPlayer::BLIND)));
+        ASSERT_FALSE(battle.playToEnd(AutoPlayer(AutoPlayer::kBlind)));
         EXPECT_EQ(SavedBattle::stageId(), SavedBattle::NONE);
         game.wait(0.6f);
         game.screenshot("battle-squad-down");

@@ -251,7 +251,7 @@ void goDown(Crew& crew)
     coop::gather(crew, kDeadlyStage);
     coop::launch(crew);
     crew.all([](Player& player) {
-        EXPECT_FALSE(BattleSteps(player).playToEnd(AutoPlayer(AutoPlayer::BLIND)));
+        EXPECT_FALSE(BattleSteps(player).playToEnd(AutoPlayer(AutoPlayer::kBlind)));
         player.wait(1);
     });
 }

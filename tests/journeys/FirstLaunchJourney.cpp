@@ -104,7 +104,7 @@ TEST(FirstLaunchJourney, TheNameScreenSurvivesRefusalsAndLeadsBackToTheLeaders)
     game.tap(Util::LS("OK"));
     game.waitUntil("the title", [] { return isScreenRunning(Screen::Start); });
     EXPECT_EQ(game.server().lastParams("access/register").integer("unit_id"), 126);
-    EXPECT_EQ(NativeBridge::getNativeUserProperty(RESTORE_ID_PROPERTY), game.serverUser()["restore_id"].asString());
+    EXPECT_EQ(NativeBridge::getNativeUserProperty(kRestoreIdProperty), game.serverUser()["restore_id"].asString());
 }
 
 TEST(FirstLaunchJourney, TheIntroIgnoresAnEarlyTapAndGoesOnAfterTheBackground)

@@ -111,7 +111,7 @@ TEST(MenuJourney, SoundAndNotificationSettingsSurviveARestart)
 TEST(MenuJourney, TheSupportAddressCanBeCopiedAndWrittenTo)
 {
     Journey game;
-    NativeBridge::setNativeUserProperty(RESTORE_ID_PROPERTY, "K7Q2M9XA");
+    NativeBridge::setNativeUserProperty(kRestoreIdProperty, "K7Q2M9XA");
     openMenu(game);
     tapRow(game, "CONTACT US");
     game.screenshot("menu-contact");

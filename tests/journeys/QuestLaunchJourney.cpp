@@ -179,7 +179,7 @@ TEST(QuestLaunchJourney, EveryRefusedRequestAllowsASecondTry)
 
     // The screen follows the player's data again.
     game.goToBackground();
-    game.skipTime(UserManager::SECONDS_PER_STAMINA);
+    game.skipTime(UserManager::kSecondsPerStamina);
     game.comeToForeground();
     game.wait(1);
     EXPECT_TRUE(game.sees("7"));

@@ -67,7 +67,7 @@ TEST(Squads, AThirdSquadIsFilledPutInUseAndTakenOnAQuest)
     swipeToNextSquad(game);
     ASSERT_TRUE(game.sees("3/5"));
     game.screenshot("squads-empty");
-    for (int slot = 0; slot < Squad::SLOT_COUNT; ++slot) {
+    for (int slot = 0; slot < Squad::kSlotCount; ++slot) {
         EXPECT_FALSE(isEnabled(game, "useButton"));
         fillSlot(game, slot, recruits[slot]);
     }

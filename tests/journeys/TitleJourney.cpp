@@ -172,7 +172,7 @@ TEST(TitleJourney, ASavedBattleThatIsQuitOrCannotBeLoadedIsForgotten)
     for (const std::string choice : {"QUIT", "RESUME"}) {
         installation.run([&](Journey& game) {
             game.signUp();
-            KeyValueStore::instance().setInt(SavedBattle::KEY, quest::kFirstStage);
+            KeyValueStore::instance().setInt(SavedBattle::kKey, quest::kFirstStage);
             launchAndTap(game);
             game.waitFor("RESUME MISSION?");
             game.wait(0.6f);
@@ -196,7 +196,7 @@ TEST(TitleJourney, TheTutorialGoesOnWhereItStoppedAndKeepsASavedBattle)
     for (const auto& stop : stops) {
         Installation().run([&](Journey& game) {
             game.signUp({.tutorialStep = stop.first});
-            KeyValueStore::instance().setInt(SavedBattle::KEY, quest::kFirstStage);
+            KeyValueStore::instance().setInt(SavedBattle::kKey, quest::kFirstStage);
             game.launchPastTitle();
             EXPECT_TRUE(isScreenRunning(stop.second)) << toTag(stop.second);
             EXPECT_EQ(SavedBattle::stageId(), quest::kFirstStage);

@@ -56,12 +56,12 @@ TEST_F(MasterDataContract, ANewPlayerIsOfferedTheSameOnAnyDate)
     const ShopManager& shop = *dataManager().getShopManager();
     for (int days : {-9000, 0, 1, 2, 3, 4, 5, 6, 2500}) {
         SCOPED_TRACE(days);
-        eng::Clock::freezeAt(NOON + days * DAY);
+        eng::Clock::freezeAt(kNoon + days * kDay);
         const std::vector<QuestMapData> maps = quests.getActiveMaps(QuestMode::Solo);
         ASSERT_THAT(pluck(maps, &QuestMapData::mapId), ElementsAre(1));
         EXPECT_THAT(pluck(maps[0].stages, &QuestStageData::stageId), ElementsAre(101));
         EXPECT_FALSE(
-            quests.getActiveElementalWeeklyEvents(QuestMode::Solo, {std::begin(ALL_ELEMENTS), std::end(ALL_ELEMENTS)})
+            quests.getActiveElementalWeeklyEvents(QuestMode::Solo, {std::begin(kEveryElement), std::end(kEveryElement)})
                 .empty());
 
         const std::vector<GachaPair> banners = shop.getActive();

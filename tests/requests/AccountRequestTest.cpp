@@ -49,7 +49,7 @@ TEST_F(AccountRequests, TheProfileFollowsTheServerAlsoAcrossAnExpiredSession)
     EXPECT_THAT(userManager().syncUser(), Succeeded());
     EXPECT_EQ(profile().credit, 7);
 
-    game.skipTime(2 * UserManager::SECONDS_PER_STAMINA + 30);
+    game.skipTime(2 * UserManager::kSecondsPerStamina + 30);
     userManager().recoverStamina();
     const UserData counted = profile();
     setCredits(8);

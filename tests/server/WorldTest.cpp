@@ -107,7 +107,7 @@ TEST(MasterData, SendsTheGrowthRatesThatTheServerUses)
     const Json& rows = master["unit"]["unit_enhancement_stats"];
     ASSERT_EQ(rows.size(), starter().growth.enhancementStats.size());
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        EXPECT_EQ(static_cast<float>(rows.at(index)["rate"].asInt()) / EnhancementStats::RATE_SCALE,
+        EXPECT_EQ(static_cast<float>(rows.at(index)["rate"].asInt()) / EnhancementStats::kRateScale,
                   starter().growth.enhancementStats[index].rate);
     }
 }

@@ -11,7 +11,7 @@ constexpr int kHighestUnitLevel = 99;
 int rateFor(int percent, int maxLevel)
 {
     const double factor = std::pow(percent / 100.0, 1.0 / (maxLevel - 1));
-    return static_cast<int>(std::lround((factor - 1) * EnhancementStats::RATE_SCALE));
+    return static_cast<int>(std::lround((factor - 1) * EnhancementStats::kRateScale));
 }
 
 void readGrowthRates(Rarity& rarity, const Stats& growth, const Field& specialties)
@@ -88,7 +88,7 @@ void addRarityTables(formulas::GrowthTables& tables, const Rarity& rarity)
     for (int specialty = 1; specialty <= kSpecialtyCount; ++specialty) {
         const auto addRate = [&](StatType stat, int rate) {
             tables.enhancementStats.push_back({rarity.id, static_cast<Specialty>(specialty), stat,
-                                               static_cast<float>(rate) / EnhancementStats::RATE_SCALE});
+                                               static_cast<float>(rate) / EnhancementStats::kRateScale});
         };
         const Stats& rates = rarity.growthRates.at(specialty - 1);
         addRate(StatType::Hp, rates.hp);

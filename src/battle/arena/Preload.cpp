@@ -100,7 +100,7 @@ void preload(const QuestStageData& stage)
                      .movies = {std::begin(kMovies), std::end(kMovies)},
                      .particles = {std::begin(kParticles), std::end(kParticles)}};
     for (const char* stem : kElementParticles)
-        for (const Element element : ALL_ELEMENTS)
+        for (const Element element : kEveryElement)
             list.particles.push_back(stem + std::to_string(static_cast<int>(element)) + ".plist");
     list.load();
 }

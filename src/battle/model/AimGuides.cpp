@@ -8,9 +8,9 @@ using namespace rules;
 
 namespace {
 
-constexpr int BOUNCES = 2;
+constexpr int kBounces = 2;
 /// Far more than any moving unit needs to meet two walls.
-constexpr int MAX_STEPS = 2000;
+constexpr int kMaxSteps = 2000;
 
 struct Obstacle {
     Vec2 posn;
@@ -48,16 +48,16 @@ const Obstacle* firstTouched(const std::vector<Obstacle>& obstacles, Vec2 posn, 
 AimGuide trace(const PartyUnitModel& unit, int aim, const std::vector<Obstacle>& obstacles, Size arena)
 {
     AimGuide guide;
-    guide.reserve(BOUNCES + 1);
+    guide.reserve(kBounces + 1);
     guide.push_back(unit.posn);
     Vec2 posn = unit.posn;
     Vec2 velocity = launchDirection(aim) * static_cast<float>(unit.speed);
     const Obstacle* lastTouched = nullptr;
 
-    for (int step = 0; step < MAX_STEPS && countOf(guide) <= BOUNCES; ++step) {
+    for (int step = 0; step < kMaxSteps && countOf(guide) <= kBounces; ++step) {
         const Vec2 ahead = posn + velocity;
         if (const Vec2 walls = QuestModel::checkWallCollision(ahead, unit.radius, arena);
-            walls != QuestModel::NO_WALL) {
+            walls != QuestModel::kNoWall) {
             guide.push_back(ahead);
             velocity = {velocity.x * walls.x, velocity.y * walls.y};
         } else if (const Obstacle* obstacle = firstTouched(obstacles, ahead, unit.radius, lastTouched)) {

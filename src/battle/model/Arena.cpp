@@ -6,9 +6,9 @@
 namespace {
 
 // As fractions of the arena.
-constexpr eng::Vec2 FIRST_PLACE{0.15f, 0.15f};
-constexpr float SPACING = 0.25f;
-constexpr float TUTORIAL_HEIGHT = 0.2f;
+constexpr eng::Vec2 kFirstPlace{0.15f, 0.15f};
+constexpr float kSpacing = 0.25f;
+constexpr float kTutorialHeight = 0.2f;
 
 /// A fraction of less than the given percentage, to either side.
 float drawScatter(int percent)
@@ -22,10 +22,10 @@ float drawScatter(int percent)
 std::vector<eng::Vec2> drawPartyPositions(eng::Size arena, bool tutorial)
 {
     std::vector<eng::Vec2> posns;
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index) {
-        const float x = FIRST_PLACE.x + SPACING * static_cast<float>(index) + drawScatter(5);
-        const float y = FIRST_PLACE.y + drawScatter(10);
-        posns.push_back(arena.at(x, tutorial && index == 0 ? TUTORIAL_HEIGHT : y));
+    for (int index = 0; index < QuestModel::kPartySize; ++index) {
+        const float x = kFirstPlace.x + kSpacing * static_cast<float>(index) + drawScatter(5);
+        const float y = kFirstPlace.y + drawScatter(10);
+        posns.push_back(arena.at(x, tutorial && index == 0 ? kTutorialHeight : y));
     }
     return posns;
 }

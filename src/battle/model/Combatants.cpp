@@ -9,7 +9,7 @@
 namespace {
 
 /// The speed stat that gives the highest launch speed.
-constexpr float TOP_SPEED_STAT = 50000.0f;
+constexpr float kTopSpeedStat = 50000.0f;
 
 std::vector<SkillComponent> componentsOf(int skillId)
 {
@@ -21,8 +21,8 @@ std::vector<SkillComponent> componentsOf(int skillId)
 
 int launchSpeedOf(const UserUnit& unit)
 {
-    const float share = static_cast<float>(unit.speed + unit.additiveSpeed) / TOP_SPEED_STAT;
-    return std::clamp(rules::truncated(share * QuestModel::MAX_SPEED), 1, QuestModel::MAX_SPEED);
+    const float share = static_cast<float>(unit.speed + unit.additiveSpeed) / kTopSpeedStat;
+    return std::clamp(rules::truncated(share * QuestModel::kMaxSpeed), 1, QuestModel::kMaxSpeed);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::pair<ComponentType, EffectType> EFFECTS[] = {
+constexpr std::pair<ComponentType, EffectType> kEffects[] = {
     {ComponentType::FirstHit, EffectType::FirstHit},
     {ComponentType::InstantKill, EffectType::InstantKill},
     {ComponentType::CelestrialSlayer, EffectType::CelestrialSlayer},
@@ -36,7 +36,7 @@ constexpr std::pair<ComponentType, EffectType> EFFECTS[] = {
 
 EffectType effectTypeForComponentType(ComponentType type)
 {
-    for (const auto& [component, effect] : EFFECTS)
+    for (const auto& [component, effect] : kEffects)
         if (component == type)
             return effect;
     return EffectType::None;

@@ -14,14 +14,14 @@ using namespace rules;
 
 namespace {
 
-constexpr int FRAMES_BETWEEN_ATTACKS = 15;
-constexpr double ADVANTAGE_FACTOR = 1.33;
+constexpr int kFramesBetweenAttacks = 15;
+constexpr double kAdvantageFactor = 1.33;
 
 int damageTo(const PartyUnitModel& unit, const EnemyUnitModel& attacker, const ProjectileModel& shot)
 {
     if (hasEffect(unit.effects, EffectType::Invincible))
         return 0;
-    const double factor = UnitManager::hasAdvantage(attacker.element, unit.element) ? ADVANTAGE_FACTOR : 1.0;
+    const double factor = UnitManager::hasAdvantage(attacker.element, unit.element) ? kAdvantageFactor : 1.0;
     return truncated(attacker.attack * factor * shot.modifier);
 }
 
@@ -64,7 +64,7 @@ void EnemyTurnSimulation::gatherAttacks()
 
 bool EnemyTurnSimulation::stepFrame()
 {
-    if (frame_ % FRAMES_BETWEEN_ATTACKS == 0 && !attacks_.empty()) {
+    if (frame_ % kFramesBetweenAttacks == 0 && !attacks_.empty()) {
         model_.activateSkillEnemy(work_, frame_, attacks_.front().enemyIndex, attacks_.front().attackIndex);
         attacks_.pop_front();
     }

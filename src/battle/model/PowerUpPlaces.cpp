@@ -11,38 +11,38 @@ using namespace rules;
 
 namespace {
 
-constexpr int MARGIN = 25;
-constexpr int SECTION_WIDTH = 67;
-constexpr int SECTION_HEIGHT = 62;
+constexpr int kMargin = 25;
+constexpr int kSectionWidth = 67;
+constexpr int kSectionHeight = 62;
 
 // The first section of each edge.
-constexpr int TOP = 0;
-constexpr int RIGHT = 4;
-constexpr int BOTTOM = 9;
-constexpr int LEFT = 13;
-constexpr int SECTIONS = 18;
+constexpr int kTop = 0;
+constexpr int kRight = 4;
+constexpr int kBottom = 9;
+constexpr int kLeft = 13;
+constexpr int kSections = 18;
 
 int sectionOf(Vec2 posn, Size arena)
 {
-    const int column = (truncated(posn.x) - MARGIN) / SECTION_WIDTH;
-    const int row = (truncated(posn.y) - MARGIN) / SECTION_HEIGHT;
-    if (posn.y == arena.height - MARGIN)
-        return TOP + column;
-    if (posn.x == arena.width - MARGIN)
-        return RIGHT + row;
-    if (posn.y == MARGIN)
-        return BOTTOM + column;
-    return LEFT + row;
+    const int column = (truncated(posn.x) - kMargin) / kSectionWidth;
+    const int row = (truncated(posn.y) - kMargin) / kSectionHeight;
+    if (posn.y == arena.height - kMargin)
+        return kTop + column;
+    if (posn.x == arena.width - kMargin)
+        return kRight + row;
+    if (posn.y == kMargin)
+        return kBottom + column;
+    return kLeft + row;
 }
 
 int drawSection(const std::vector<PowerUpModel>& powerUps, Size arena)
 {
-    std::vector<int> free(SECTIONS);
+    std::vector<int> free(kSections);
     std::iota(free.begin(), free.end(), 0);
     for (const PowerUpModel& powerUp : powerUps)
         std::erase(free, sectionOf(powerUp.posn, arena));
 
-    const int anySection = randomBelow(SECTIONS);
+    const int anySection = randomBelow(kSections);
     if (free.empty())
         return anySection;
     const int rank = randomBelow(countOf(free));
@@ -56,13 +56,15 @@ Vec2 drawPowerUpPlace(const std::vector<PowerUpModel>& powerUps, Size arena)
 {
     const int section = drawSection(powerUps, arena);
     const int jitter = randomBelow(10) - 4;
-    const auto along = [&](int first, int length) { return MARGIN + length * (section - first) + length / 2 + jitter; };
+    const auto along = [&](int first, int length) {
+        return kMargin + length * (section - first) + length / 2 + jitter;
+    };
 
-    if (section < RIGHT)
-        return {along(TOP, SECTION_WIDTH), arena.height - MARGIN};
-    if (section < BOTTOM)
-        return {arena.width - MARGIN, along(RIGHT, SECTION_HEIGHT)};
-    if (section < LEFT)
-        return {along(BOTTOM, SECTION_WIDTH), MARGIN};
-    return {MARGIN, along(LEFT, SECTION_HEIGHT)};
+    if (section < kRight)
+        return {along(kTop, kSectionWidth), arena.height - kMargin};
+    if (section < kBottom)
+        return {arena.width - kMargin, along(kRight, kSectionHeight)};
+    if (section < kLeft)
+        return {along(kBottom, kSectionWidth), kMargin};
+    return {kMargin, along(kLeft, kSectionHeight)};
 }

@@ -20,17 +20,17 @@ struct Ammunition {
     int maxDuration;
 };
 
-constexpr Ammunition LASER{ComponentType::Laser, 20, 50};
-constexpr Ammunition SHOCKWAVE{ComponentType::Shockwave, 20, 200};
-constexpr Ammunition BULLET{ComponentType::Bullet, 5, 100};
-constexpr Ammunition SHORT_HOMING{ComponentType::Homing, 5, 100};
-constexpr Ammunition LONG_HOMING{ComponentType::Homing, 5, 200};
-constexpr Ammunition HOMING_LANCE{ComponentType::HomingLance, 5, 150};
+constexpr Ammunition kLaser{ComponentType::Laser, 20, 50};
+constexpr Ammunition kShockwave{ComponentType::Shockwave, 20, 200};
+constexpr Ammunition kBullet{ComponentType::Bullet, 5, 100};
+constexpr Ammunition kShortHoming{ComponentType::Homing, 5, 100};
+constexpr Ammunition kLongHoming{ComponentType::Homing, 5, 200};
+constexpr Ammunition kHomingLance{ComponentType::HomingLance, 5, 150};
 
-constexpr float LASER_SPEED = 25.0f;
-constexpr float SHOCKWAVE_SPEED = 2.5f;
-constexpr float BULLET_SPEED = 5.0f;
-constexpr float HOMING_SPEED = 5.0f;
+constexpr float kLaserSpeed = 25.0f;
+constexpr float kShockwaveSpeed = 2.5f;
+constexpr float kBulletSpeed = 5.0f;
+constexpr float kHomingSpeed = 5.0f;
 
 /// One projectile for each direction; they share the modifier equally.
 Volley volley(const Ammunition& ammunition, float modifier, Vec2 origin, float speed,
@@ -71,26 +71,26 @@ Volley laser(int level, float modifier, Vec2 origin)
         forLevel<std::vector<Vec2>>(level, {{Vec2(0, 1)},
                                             {Vec2(0, -1), Vec2(0, 1)},
                                             {Vec2(0.5, 0.5), Vec2(0.5, -0.5), Vec2(-0.5, 0.5), Vec2(-0.5, -0.5)}});
-    return volley(LASER, modifier, origin, LASER_SPEED, directions);
+    return volley(kLaser, modifier, origin, kLaserSpeed, directions);
 }
 
 Volley shockwave(int level, float modifier, Vec2 origin)
 {
     const auto directions = forLevel<std::vector<Vec2>>(
         level, {{Vec2(-0.5, 0.5), Vec2(0.5, 0.5), Vec2(0, -1)}, {Vec2(1, 0), Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)}});
-    return volley(SHOCKWAVE, modifier, origin, SHOCKWAVE_SPEED, directions);
+    return volley(kShockwave, modifier, origin, kShockwaveSpeed, directions);
 }
 
 Volley bullet(int level, float modifier, Vec2 origin)
 {
-    return volley(BULLET, modifier, origin, BULLET_SPEED, evenlyAround(forLevel(level, {16})));
+    return volley(kBullet, modifier, origin, kBulletSpeed, evenlyAround(forLevel(level, {16})));
 }
 
 /// Each projectile aims from where it stands, and leaves some frames after the one before it.
 Volley aimedInTurn(Volley shots, int framesApart, bool enemy, const QuestState& state)
 {
     for (ProjectileModel& shot : shots) {
-        shot.velocity = getVecToNearestEnemy(shot.posn, shot.radius, enemy, state) * HOMING_SPEED;
+        shot.velocity = getVecToNearestEnemy(shot.posn, shot.radius, enemy, state) * kHomingSpeed;
         shot.delay = framesApart * shot.projectileIndex;
     }
     return shots;
@@ -101,7 +101,7 @@ Volley homing(int level, float modifier, Vec2 origin, bool enemy, const QuestSta
     constexpr float ringRadius = 30.0f;
     constexpr int framesApart = 10;
     const std::vector<Vec2> ring = evenlyAround(forLevel(level, {2, 4, 8, 12}));
-    Volley shots = volley(level <= 2 ? SHORT_HOMING : LONG_HOMING, modifier, origin, 0, ring);
+    Volley shots = volley(level <= 2 ? kShortHoming : kLongHoming, modifier, origin, 0, ring);
     for (ProjectileModel& shot : shots)
         shot.posn += ring[shot.projectileIndex] * ringRadius;
     return aimedInTurn(std::move(shots), framesApart, enemy, state);
@@ -111,7 +111,7 @@ Volley homingLance(int level, float modifier, Vec2 origin, bool enemy, const Que
 {
     constexpr int framesApart = 20;
     const std::vector<Vec2> unaimed(forLevel(level, {3}));
-    return aimedInTurn(volley(HOMING_LANCE, modifier, origin, 0, unaimed), framesApart, enemy, state);
+    return aimedInTurn(volley(kHomingLance, modifier, origin, 0, unaimed), framesApart, enemy, state);
 }
 
 Volley explosion(int level, float modifier, Vec2 origin)
@@ -176,7 +176,7 @@ void moveProjectile(ProjectileModel& projectile, Size arena)
         --projectile.delay;
     else
         projectile.posn += projectile.velocity;
-    if (QuestModel::checkWallCollision(projectile.posn, projectile.radius, arena) != QuestModel::NO_WALL)
+    if (QuestModel::checkWallCollision(projectile.posn, projectile.radius, arena) != QuestModel::kNoWall)
         onWallCollision(projectile);
 }
 

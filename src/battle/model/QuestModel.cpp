@@ -64,7 +64,7 @@ float QuestModel::getAttackBonusForEventUnit(int partyUnitId, int enemyUnitId) c
 
 bool QuestModel::isPlayable() const
 {
-    return countOf(units) == PARTY_SIZE && countOf(state.partyUnits) == PARTY_SIZE && !battleData.battles.empty();
+    return countOf(units) == kPartySize && countOf(state.partyUnits) == kPartySize && !battleData.battles.empty();
 }
 
 bool QuestModel::isFinalRound() const

@@ -13,14 +13,14 @@
 
 class QuestModel : public GameObject {
 public:
-    static constexpr int PARTY_SIZE = 4;
+    static constexpr int kPartySize = 4;
     /// Points a frame.
-    static constexpr int MAX_SPEED = 40;
+    static constexpr int kMaxSpeed = 40;
     /// A shot that nothing slows down is stopped after this many frames.
-    static constexpr int MAX_SHOT_FRAMES = 10'000;
+    static constexpr int kMaxShotFrames = 10'000;
     /// The top and bottom walls stand this far below the arena's edges.
-    static constexpr float WALL_DROP = 10.0f;
-    static constexpr eng::Vec2 NO_WALL{1, 1};
+    static constexpr float kWallDrop = 10.0f;
+    static constexpr eng::Vec2 kNoWall{1, 1};
 
     enum class CollisionObjectType { Enemy = 0, Boss = 1, Party = 2, Shield = 3, Wall = 4 };
 
@@ -112,11 +112,11 @@ public:
     // Geometry (QuestModelGeometry.cpp; the two tests of the innermost loops are inline)
 
     static Wall checkWallCollisionDirection(eng::Vec2 posn, float radius, eng::Size arena);
-    /// The factors that reflect a velocity off the walls that the circle touches; `NO_WALL` when it touches none.
+    /// The factors that reflect a velocity off the walls that the circle touches; `kNoWall` when it touches none.
     static eng::Vec2 checkWallCollision(eng::Vec2 posn, float radius, eng::Size arena)
     {
         const bool side = posn.x - radius <= 0 || posn.x + radius >= arena.width;
-        const bool end = posn.y - radius <= -WALL_DROP || posn.y + radius >= arena.height - WALL_DROP;
+        const bool end = posn.y - radius <= -kWallDrop || posn.y + radius >= arena.height - kWallDrop;
         return {side ? -1 : 1, end ? -1 : 1};
     }
     static bool areIntesectingCircles(eng::Vec2 a, float radiusA, eng::Vec2 b, float radiusB)

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr double ADVANTAGE_FACTOR = 1.3;
-constexpr double DISADVANTAGE_FACTOR = 0.7;
+constexpr double kAdvantageFactor = 1.3;
+constexpr double kDisadvantageFactor = 0.7;
 
 /// An effect that a trigger hands to another unit, and for how many turns at the two levels of the trigger.
 struct Grant {
@@ -20,10 +20,10 @@ struct Grant {
     }
 };
 
-constexpr Grant ALLY_ATTACK{EffectType::AttackUpFromAlly, 5, 9};
-constexpr Grant ALLY_SPEED{EffectType::SpeedUpFromAlly, 5, 9};
-constexpr Grant ALLY_INVINCIBLE{EffectType::Invincible, 2, 3};
-constexpr Grant STUN{EffectType::Stunned, 1, 2};
+constexpr Grant kAllyAttack{EffectType::AttackUpFromAlly, 5, 9};
+constexpr Grant kAllySpeed{EffectType::SpeedUpFromAlly, 5, 9};
+constexpr Grant kAllyInvincible{EffectType::Invincible, 2, 3};
+constexpr Grant kStun{EffectType::Stunned, 1, 2};
 
 bool raisesAttack(EffectType type, Group group, ObstacleCategory category)
 {
@@ -102,9 +102,9 @@ float QuestModel::getAttackForPartyUnit(const PartyUnitModel& unit, Group group,
         if (raisesAttack(effect.type, group, category))
             attack *= effect.modifier;
     if (UnitManager::hasAdvantage(unit.element, element))
-        attack = static_cast<float>(attack * ADVANTAGE_FACTOR);
+        attack = static_cast<float>(attack * kAdvantageFactor);
     if (UnitManager::hasDisadvantage(unit.element, element))
-        attack = static_cast<float>(attack * DISADVANTAGE_FACTOR);
+        attack = static_cast<float>(attack * kDisadvantageFactor);
     return attack;
 }
 
@@ -112,7 +112,7 @@ float QuestModel::getSpeedForPartyUnit(const PartyUnitModel& unit, float speed)
 {
     for (const Effect& effect : unit.effects)
         if (raisesSpeed(effect.type))
-            speed = std::min(speed * effect.modifier, static_cast<float>(MAX_SPEED));
+            speed = std::min(speed * effect.modifier, static_cast<float>(kMaxSpeed));
     return speed;
 }
 
@@ -132,7 +132,7 @@ void QuestModel::processEffectsEnemyCollision(std::vector<Effect>& effects, Enem
             enemy.hp = 0;
             effect.turns = 0;
         } else if (effect.type == EffectType::InflictStun) {
-            enemy.effects.push_back(STUN.from(effect));
+            enemy.effects.push_back(kStun.from(effect));
         }
     }
     cleanEffects(effects);
@@ -144,11 +144,11 @@ void QuestModel::processEffectsAllyCollision(std::vector<Effect>& effects, Party
                   EffectType::SpeedUpFromBump);
     for (const Effect& effect : effects) {
         if (effect.type == EffectType::GrantAttackUp)
-            ally.effects.push_back(ALLY_ATTACK.from(effect));
+            ally.effects.push_back(kAllyAttack.from(effect));
         else if (effect.type == EffectType::GrantSpeedUp)
-            ally.effects.push_back(ALLY_SPEED.from(effect));
+            ally.effects.push_back(kAllySpeed.from(effect));
         else if (effect.type == EffectType::GrantInvincible)
-            ally.effects.push_back(ALLY_INVINCIBLE.from(effect));
+            ally.effects.push_back(kAllyInvincible.from(effect));
     }
     cleanEffects(effects);
 }

@@ -9,10 +9,10 @@ using namespace rules;
 
 namespace {
 
-constexpr float WEAK_SPOT_RADIUS = 7.0f;
+constexpr float kWeakSpotRadius = 7.0f;
 /// The gap that a unit keeps from enemies and shields when a wave appears around it.
-constexpr float CLEARANCE = 5.0f;
-constexpr int MAX_SEARCH_RINGS = 300;
+constexpr float kClearance = 5.0f;
+constexpr int kMaxSearchRings = 300;
 
 template <class Body>
 void place(std::vector<Body>& bodies, const std::vector<Vec2>& posns, const std::vector<float>& radii)
@@ -32,7 +32,7 @@ template <class Body>
 std::optional<Obstruction> firstObstruction(const std::vector<Body>& bodies, Vec2 posn, float radius)
 {
     for (const Body& body : bodies) {
-        const float wanted = radius + body.radius + CLEARANCE;
+        const float wanted = radius + body.radius + kClearance;
         const float distance = posn.distance(body.posn);
         if (isAlive(body) && distance < wanted)
             return Obstruction{body.posn, wanted - distance};
@@ -51,7 +51,7 @@ bool isFreeFor(const PartyUnitModel& unit, Vec2 posn, const QuestState& state, S
     const auto standsInTheWay = [&](const PartyUnitModel& other) {
         return &other != &unit && posn.distance(other.posn) < unit.radius + other.radius;
     };
-    return QuestModel::checkWallCollision(posn, unit.radius, arena) == QuestModel::NO_WALL &&
+    return QuestModel::checkWallCollision(posn, unit.radius, arena) == QuestModel::kNoWall &&
            !findObstruction(state, posn, unit.radius) && std::ranges::none_of(state.partyUnits, standsInTheWay);
 }
 
@@ -60,10 +60,10 @@ Vec2 nearestFreePlace(const PartyUnitModel& unit, const Obstruction& obstruction
 {
     const float away = degreesBetween(obstruction.centre, unit.posn);
     Vec2 candidate;
-    for (int ring = 1; ring <= MAX_SEARCH_RINGS; ++ring) {
+    for (int ring = 1; ring <= kMaxSearchRings; ++ring) {
         for (int step = 0; step < 360; ++step) {
             const Vec2 direction = directionAt(away + static_cast<float>(step));
-            candidate = unit.posn + direction * (obstruction.overlap + CLEARANCE) * static_cast<float>(ring);
+            candidate = unit.posn + direction * (obstruction.overlap + kClearance) * static_cast<float>(ring);
             if (isFreeFor(unit, candidate, state, arena))
                 return candidate;
         }
@@ -115,7 +115,7 @@ void QuestModel::generateWeakSpot()
 
     const int angle = boss.weakspots[randomBelow(countOf(boss.weakspots))];
     state.weakSpot.posn = boss.posn + directionAt(static_cast<float>(angle)) * boss.radius;
-    state.weakSpot.radius = WEAK_SPOT_RADIUS;
+    state.weakSpot.radius = kWeakSpotRadius;
     state.weakSpot.active = true;
 }
 

@@ -9,11 +9,11 @@ Wall QuestModel::checkWallCollisionDirection(Vec2 posn, float radius, Size arena
 {
     if (posn.x - radius <= 0)
         return Wall::Left;
-    if (posn.y - radius <= -WALL_DROP)
+    if (posn.y - radius <= -kWallDrop)
         return Wall::Bottom;
     if (posn.x + radius >= arena.width)
         return Wall::Right;
-    if (posn.y + radius >= arena.height - WALL_DROP)
+    if (posn.y + radius >= arena.height - kWallDrop)
         return Wall::Top;
     return Wall::None;
 }
@@ -34,7 +34,7 @@ Vec2 QuestModel::reflectionForRectangle(float degrees, Vec2 velocity)
 {
     Vec2 normal = getNoramlVectorOnRectForAngle(degrees);
     // A unit that is already leaving this face would be turned back into the obstacle, so it takes the other axis.
-    const float offNormal = std::atan2(normal.cross(velocity), normal.dot(velocity)) * rules::DEGREES_PER_RADIAN;
+    const float offNormal = std::atan2(normal.cross(velocity), normal.dot(velocity)) * rules::kDegreesPerRadian;
     if (offNormal > -90 && offNormal < 90)
         normal = {normal.y, normal.x};
     return velocity - normal * (2 * velocity.dot(normal));

@@ -8,26 +8,26 @@ using namespace rules;
 
 namespace {
 
-constexpr float POWER_UP_RADIUS = 16.0f;
-constexpr int SPAWN_PERCENT = 20;
-constexpr int SPAWN_PERCENT_WITH_BOSS = 22;
-constexpr int TURNS_PER_LEVEL = 3;
+constexpr float kPowerUpRadius = 16.0f;
+constexpr int kSpawnPercent = 20;
+constexpr int kSpawnPercentWithBoss = 22;
+constexpr int kTurnsPerLevel = 3;
 
 /// The share of the party's full health that a medpack of each level restores.
-constexpr float MEDPACK_HEAL[] = {0.2f, 0.45f, 0.75f};
-constexpr int TOP_MEDPACK_LEVEL = 2;
+constexpr float kMedpackHeal[] = {0.2f, 0.45f, 0.75f};
+constexpr int kTopMedpackLevel = 2;
 /// At this level a time or aim-guide power-up serves the whole party.
-constexpr int PARTY_LEVEL = 1;
-constexpr int TIME_TURNS_SAVED = 3;
-constexpr Effect SPEED_BOOST{EffectType::SpeedUp, 2.0f, 1, 1};
-constexpr Effect ATTACK_UP{EffectType::AttackUp, 2.0f, 9, 1};
-constexpr Effect AIM_GUIDE{EffectType::AimGuide, 1.0f, 9, 1};
+constexpr int kPartyLevel = 1;
+constexpr int kTimeTurnsSaved = 3;
+constexpr Effect kSpeedBoost{EffectType::SpeedUp, 2.0f, 1, 1};
+constexpr Effect kAttackUp{EffectType::AttackUp, 2.0f, 9, 1};
+constexpr Effect kAimGuide{EffectType::AimGuide, 1.0f, 9, 1};
 
 // A roll from 1 to 100 picks the kind: each kind has the rolls above the one before it, and medpacks have the rest.
-constexpr int LAST_TIME_ROLL = 15;
-constexpr int LAST_AIM_GUIDE_ROLL = 25;
-constexpr int LAST_ATTACK_UP_ROLL = 40;
-constexpr int LAST_SPEED_BOOST_ROLL = 60;
+constexpr int kLastTimeRoll = 15;
+constexpr int kLastAimGuideRoll = 25;
+constexpr int kLastAttackUpRoll = 40;
+constexpr int kLastSpeedBoostRoll = 60;
 
 /// The rolls above which a medpack starts at level 1 and at level 2.
 struct LevelRolls {
@@ -41,8 +41,8 @@ struct MedpackOdds {
     LevelRolls boss;
 };
 
-constexpr MedpackOdds CHANCE_MEDPACK{.plain = {65, 95}, .miniBoss = {55, 90}, .boss = {50, 85}};
-constexpr MedpackOdds ORDERED_MEDPACK{.plain = {60, 90}, .miniBoss = {35, 80}, .boss = {20, 65}};
+constexpr MedpackOdds kChanceMedpack{.plain = {65, 95}, .miniBoss = {55, 90}, .boss = {50, 85}};
+constexpr MedpackOdds kOrderedMedpack{.plain = {60, 90}, .miniBoss = {35, 80}, .boss = {20, 65}};
 
 int rollBetween(int first, int last)
 {
@@ -73,14 +73,14 @@ PowerUpType drawType(const QuestState& state, int maxHp)
 {
     const bool allReady =
         std::ranges::all_of(state.partyUnits, [](const PartyUnitModel& unit) { return unit.superPowerTurns <= 0; });
-    const int roll = rollBetween(allReady ? LAST_TIME_ROLL + 1 : 1, state.hp == maxHp ? LAST_SPEED_BOOST_ROLL : 100);
-    if (roll > LAST_SPEED_BOOST_ROLL)
+    const int roll = rollBetween(allReady ? kLastTimeRoll + 1 : 1, state.hp == maxHp ? kLastSpeedBoostRoll : 100);
+    if (roll > kLastSpeedBoostRoll)
         return PowerUpType::Medpack;
-    if (roll > LAST_ATTACK_UP_ROLL)
+    if (roll > kLastAttackUpRoll)
         return PowerUpType::SpeedBoost;
-    if (roll > LAST_AIM_GUIDE_ROLL)
+    if (roll > kLastAimGuideRoll)
         return PowerUpType::AttackUp;
-    return roll > LAST_TIME_ROLL ? PowerUpType::AimGuide : PowerUpType::Time;
+    return roll > kLastTimeRoll ? PowerUpType::AimGuide : PowerUpType::Time;
 }
 
 PowerUpType drawContinueGift()
@@ -94,8 +94,8 @@ PowerUpType drawContinueGift()
 int maxLevelOf(PowerUpType type)
 {
     if (type == PowerUpType::Medpack)
-        return TOP_MEDPACK_LEVEL;
-    return type == PowerUpType::Time || type == PowerUpType::AimGuide ? PARTY_LEVEL : 0;
+        return kTopMedpackLevel;
+    return type == PowerUpType::Time || type == PowerUpType::AimGuide ? kPartyLevel : 0;
 }
 
 /// A forced power-up appears fully grown.
@@ -103,12 +103,12 @@ PowerUpModel makePowerUp(const QuestModel& model, PowerUpType type, bool forced,
 {
     PowerUpModel powerUp;
     powerUp.type = type;
-    powerUp.radius = POWER_UP_RADIUS;
+    powerUp.radius = kPowerUpRadius;
     if (type == PowerUpType::None)
         return powerUp;
 
     powerUp.maxLevel = maxLevelOf(type);
-    powerUp.upgradeTurn = powerUp.maxLevel > 0 ? TURNS_PER_LEVEL : 0;
+    powerUp.upgradeTurn = powerUp.maxLevel > 0 ? kTurnsPerLevel : 0;
     if (type == PowerUpType::Medpack)
         powerUp.level = drawMedpackLevel(rollsFor(odds, model.state));
     if (forced)
@@ -125,7 +125,7 @@ void giveEffect(QuestState& work, int frame, int partyIndex, const Effect& effec
 
 void useMedpack(QuestState& work, int frame, int level, int maxHp)
 {
-    const float share = MEDPACK_HEAL[std::clamp(level, 0, TOP_MEDPACK_LEVEL)];
+    const float share = kMedpackHeal[std::clamp(level, 0, kTopMedpackLevel)];
     const int heal = std::min(truncated(static_cast<float>(maxHp) * share), reduced(maxHp, work.hp));
     work.hp += heal;
     queueEvent(work, frame, PartyHealed{heal});
@@ -134,8 +134,8 @@ void useMedpack(QuestState& work, int frame, int level, int maxHp)
 template <class Serve>
 void forEachServed(const PowerUpModel& powerUp, int collector, Serve serve)
 {
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index)
-        if (index == collector || powerUp.level == PARTY_LEVEL)
+    for (int index = 0; index < QuestModel::kPartySize; ++index)
+        if (index == collector || powerUp.level == kPartyLevel)
             serve(index);
 }
 
@@ -143,14 +143,14 @@ void forEachServed(const PowerUpModel& powerUp, int collector, Serve serve)
 
 PowerUpModel QuestModel::spawnPowerUp(bool forced) const
 {
-    const int percent = bossIndex(state) != -1 ? SPAWN_PERCENT_WITH_BOSS : SPAWN_PERCENT;
+    const int percent = bossIndex(state) != -1 ? kSpawnPercentWithBoss : kSpawnPercent;
     const bool appears = randomBelow(100) < (forced ? 100 : percent);
-    return makePowerUp(*this, appears ? drawType(state, maxHp) : PowerUpType::None, forced, CHANCE_MEDPACK);
+    return makePowerUp(*this, appears ? drawType(state, maxHp) : PowerUpType::None, forced, kChanceMedpack);
 }
 
 PowerUpModel QuestModel::spawnPowerUp(PowerUpType type, bool forced) const
 {
-    return makePowerUp(*this, type, forced, ORDERED_MEDPACK);
+    return makePowerUp(*this, type, forced, kOrderedMedpack);
 }
 
 eng::Vec2 QuestModel::getNewPowerUpPosition() const
@@ -169,24 +169,24 @@ void QuestModel::powerUpEffect(QuestState& work, int partyIndex, int powerUpInde
         useMedpack(work, frame, powerUp.level, maxHp);
         break;
     case PowerUpType::SpeedBoost:
-        giveEffect(work, frame, partyIndex, SPEED_BOOST);
+        giveEffect(work, frame, partyIndex, kSpeedBoost);
         collector.remainingSpeed = static_cast<float>(collector.speed);
         break;
     case PowerUpType::Time:
         forEachServed(powerUp, partyIndex, [&](int index) {
             int& turns = work.partyUnits[index].superPowerTurns;
-            turns = std::max(turns, TIME_TURNS_SAVED) - TIME_TURNS_SAVED;
+            turns = std::max(turns, kTimeTurnsSaved) - kTimeTurnsSaved;
         });
         queueEvent(work, frame, GameEventType::SuperPowerTurnsChanged);
         break;
     case PowerUpType::AimGuide:
         forEachServed(powerUp, partyIndex, [&](int index) {
-            giveEffect(work, frame, index, AIM_GUIDE);
+            giveEffect(work, frame, index, kAimGuide);
             work.partyUnits[index].showAim = true;
         });
         break;
     case PowerUpType::AttackUp:
-        giveEffect(work, frame, partyIndex, ATTACK_UP);
+        giveEffect(work, frame, partyIndex, kAttackUp);
         break;
     case PowerUpType::None:
         break;

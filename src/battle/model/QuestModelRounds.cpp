@@ -9,9 +9,9 @@ using namespace rules;
 namespace {
 
 /// The share of its missing health that the party regains at the start of a wave, and more of it before a boss.
-constexpr float WAVE_HEAL = 0.2f;
-constexpr float BOSS_HEAL_FACTOR = 1.3f;
-constexpr float MINI_BOSS_HEAL_FACTOR = 1.15f;
+constexpr float kWaveHeal = 0.2f;
+constexpr float kBossHealFactor = 1.3f;
+constexpr float kMiniBossHealFactor = 1.15f;
 
 void buildWave(QuestState& state, const BattleData& wave)
 {
@@ -36,9 +36,9 @@ float healFactor(const BattleData& wave)
     float factor = 1.0f;
     for (const EnemyData& record : wave.enemies) {
         if (record.bossType == BossType::Boss)
-            factor = BOSS_HEAL_FACTOR;
+            factor = kBossHealFactor;
         else if (record.bossType == BossType::MiniBoss)
-            factor = MINI_BOSS_HEAL_FACTOR;
+            factor = kMiniBossHealFactor;
     }
     return factor;
 }
@@ -47,9 +47,9 @@ void healForWave(QuestState& state, int maxHp, const BattleData& wave)
 {
     const auto full = static_cast<float>(maxHp);
     const float missing = 1.0f - static_cast<float>(state.hp) / full;
-    const int heal = truncated(full * missing * WAVE_HEAL * healFactor(wave));
+    const int heal = truncated(full * missing * kWaveHeal * healFactor(wave));
     state.hp += heal;
-    queueEvent(state, QuestState::ROUND_START_FRAME, PartyHealed{heal});
+    queueEvent(state, QuestState::kRoundStartFrame, PartyHealed{heal});
 }
 
 } // namespace
@@ -57,8 +57,8 @@ void healForWave(QuestState& state, int maxHp, const BattleData& wave)
 void QuestModel::roundStart(bool resumed)
 {
     // What is still queued here has been shown already.
-    state.eventQueue.erase(QuestState::ROUND_START_FRAME);
-    state.eventQueue.erase(QuestState::TURN_START_FRAME);
+    state.eventQueue.erase(QuestState::kRoundStartFrame);
+    state.eventQueue.erase(QuestState::kTurnStartFrame);
 
     resuming_ = resumed;
     if (!resumed) {

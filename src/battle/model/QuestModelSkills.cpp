@@ -10,7 +10,7 @@ using namespace rules;
 
 namespace {
 
-constexpr int BOSS_WIND_UP_FRAMES = 75;
+constexpr int kBossWindUpFrames = 75;
 
 template <class Owner>
 void fireProjectiles(QuestState& work, const SkillComponent& component, const Owner& owner, int index, bool enemy,
@@ -54,7 +54,7 @@ void QuestModel::activateSkill(QuestState& work, const std::vector<SkillComponen
     for (const SkillComponent& component : components) {
         if (enemy) {
             const EnemyUnitModel& owner = work.enemyUnits[index];
-            fireProjectiles(work, component, owner, index, true, owner.boss ? BOSS_WIND_UP_FRAMES : 0);
+            fireProjectiles(work, component, owner, index, true, owner.boss ? kBossWindUpFrames : 0);
         } else {
             fireProjectiles(work, component, work.partyUnits[index], index, false, 0);
             giveEffect(work, component, frame, index, maxHp);

@@ -39,7 +39,7 @@ void growPowerUps(QuestState& state)
         if (++powerUp.turn == powerUp.upgradeTurn) {
             ++powerUp.level;
             powerUp.turn = 0;
-            queueEvent(state, QuestState::TURN_START_FRAME, PowerUpLevelUp{index, powerUp.level});
+            queueEvent(state, QuestState::kTurnStartFrame, PowerUpLevelUp{index, powerUp.level});
         }
     }
 }
@@ -60,7 +60,7 @@ void QuestModel::updateGyropadTurn()
 
 void QuestModel::turnStart()
 {
-    state.eventQueue.erase(QuestState::TURN_START_FRAME);
+    state.eventQueue.erase(QuestState::kTurnStartFrame);
     if (resuming_) {
         resuming_ = false;
         state.newRound = false;
@@ -73,7 +73,7 @@ void QuestModel::turnStart()
     if (!state.newRound) {
         if (const PowerUpModel powerUp = spawnPowerUp(false); powerUp.type != PowerUpType::None) {
             state.powerUps.push_back(powerUp);
-            queueEvent(state, QuestState::TURN_START_FRAME, spawned(powerUp));
+            queueEvent(state, QuestState::kTurnStartFrame, spawned(powerUp));
         }
     }
     generateWeakSpot();
@@ -85,7 +85,7 @@ void QuestModel::playerTurn()
 {
     if (state.parTurns >= 0)
         ++state.parTurns;
-    state.activeUnit = (state.activeUnit + 1) % PARTY_SIZE;
+    state.activeUnit = (state.activeUnit + 1) % kPartySize;
     for (PartyUnitModel& unit : state.partyUnits)
         unit.superPowerTurns = std::max(unit.superPowerTurns, 1) - 1;
     state.enemyTurnLast = false;

@@ -11,8 +11,8 @@
 
 namespace rules {
 
-inline constexpr float RADIANS_PER_DEGREE = 0.0174532924f;
-inline constexpr float DEGREES_PER_RADIAN = 57.2957802f;
+inline constexpr float kRadiansPerDegree = 0.0174532924f;
+inline constexpr float kDegreesPerRadian = 57.2957802f;
 
 /// Drops the fraction. Stacked effects can multiply an attack beyond an int, so the result is capped, low enough to
 /// be doubled.
@@ -40,19 +40,19 @@ inline eng::Vec2 directionAtRadians(double radians)
 
 inline eng::Vec2 directionAt(float degrees)
 {
-    return directionAtRadians(degrees * RADIANS_PER_DEGREE);
+    return directionAtRadians(degrees * kRadiansPerDegree);
 }
 
 /// The way a unit flies when it is pulled back toward the aim.
 inline eng::Vec2 launchDirection(int aim)
 {
-    const float radians = static_cast<float>(aim - 180) * RADIANS_PER_DEGREE;
+    const float radians = static_cast<float>(aim - 180) * kRadiansPerDegree;
     return {std::cos(radians), std::sin(radians)};
 }
 
 inline float degreesBetween(eng::Vec2 from, eng::Vec2 to)
 {
-    return (to - from).angle() * DEGREES_PER_RADIAN;
+    return (to - from).angle() * kDegreesPerRadian;
 }
 
 template <class A, class B>

@@ -4,17 +4,17 @@
 
 int SavedBattle::stageId()
 {
-    return eng::KeyValueStore::instance().getInt(KEY, NONE);
+    return eng::KeyValueStore::instance().getInt(kKey, NONE);
 }
 
 void SavedBattle::store(const QuestModel& model, int stageId)
 {
-    eng::KeyValueStore::instance().setInt(KEY, QuestModel::save(model) ? stageId : NONE);
+    eng::KeyValueStore::instance().setInt(kKey, QuestModel::save(model) ? stageId : NONE);
 }
 
 void SavedBattle::clear()
 {
-    eng::KeyValueStore::instance().setInt(KEY, NONE);
+    eng::KeyValueStore::instance().setInt(kKey, NONE);
 }
 
 std::optional<QuestModel> SavedBattle::load(int stageId)

@@ -8,7 +8,7 @@
 
 namespace SavedBattle {
 
-inline constexpr const char* KEY = "mission_saved";
+inline constexpr const char* kKey = "mission_saved";
 inline constexpr int NONE = -1;
 
 /// The stage of the saved battle, or `NONE`.

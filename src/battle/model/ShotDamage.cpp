@@ -11,9 +11,9 @@ using std::to_string;
 
 namespace {
 
-constexpr int CRITICAL_PERCENT = 2;
-constexpr int CRITICAL_FACTOR = 2;
-constexpr int CRITICAL_WEAK_SPOT_FACTOR = 3;
+constexpr int kCriticalPercent = 2;
+constexpr int kCriticalFactor = 2;
+constexpr int kCriticalWeakSpotFactor = 3;
 
 float attackAgainst(const PartyUnitModel& attacker, const EnemyUnitModel& enemy)
 {
@@ -52,8 +52,8 @@ void ShotSimulation::strikeEnemy(int enemyIndex)
 {
     PartyUnitModel& unit = active();
     EnemyUnitModel& enemy = work_.enemyUnits[enemyIndex];
-    const bool critical = randomBelow(100) < CRITICAL_PERCENT;
-    const int attack = truncated(attackAgainst(unit, enemy)) * (critical ? CRITICAL_FACTOR : 1);
+    const bool critical = randomBelow(100) < kCriticalPercent;
+    const int attack = truncated(attackAgainst(unit, enemy)) * (critical ? kCriticalFactor : 1);
     const int damage = withEventBonus(attack, unit, enemy);
     Util::log("**** potential Enemy damage " + to_string(damage) + " by active unit: " + to_string(work_.activeUnit));
 
@@ -190,7 +190,7 @@ bool ShotSimulation::isWeakSpotOpen() const
 
 int ShotSimulation::takeWeakSpotFactor()
 {
-    return std::exchange(criticalWeakSpot_, false) ? CRITICAL_WEAK_SPOT_FACTOR : 1;
+    return std::exchange(criticalWeakSpot_, false) ? kCriticalWeakSpotFactor : 1;
 }
 
 int ShotSimulation::withEventBonus(int attack, const PartyUnitModel& attacker, const EnemyUnitModel& enemy) const

@@ -9,7 +9,7 @@ using namespace rules;
 
 namespace {
 
-constexpr int FRAMES_WITHOUT_FRICTION = 60;
+constexpr int kFramesWithoutFriction = 60;
 
 } // namespace
 
@@ -18,7 +18,7 @@ QuestState ShotSimulation::run(const QuestModel& model, int aim, bool superPower
     ShotSimulation shot(model);
     shot.launch(aim, superPower);
     while (shot.stepFrame()) {
-        if (shot.frame_ == QuestModel::MAX_SHOT_FRAMES) {
+        if (shot.frame_ == QuestModel::kMaxShotFrames) {
             shot.stopUnits();
             break;
         }
@@ -28,7 +28,7 @@ QuestState ShotSimulation::run(const QuestModel& model, int aim, bool superPower
 }
 
 ShotSimulation::ShotSimulation(const QuestModel& model)
-    : model_(model), work_(model.state), bossIndex_(bossIndex(work_)), frameLimit_(FRAMES_WITHOUT_FRICTION)
+    : model_(model), work_(model.state), bossIndex_(bossIndex(work_)), frameLimit_(kFramesWithoutFriction)
 {
     stopUnits();
     for (PartyUnitModel& unit : work_.partyUnits) {
@@ -42,7 +42,7 @@ ShotSimulation::ShotSimulation(const QuestModel& model)
 
 void ShotSimulation::launch(int aim, bool superPower)
 {
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index)
+    for (int index = 0; index < QuestModel::kPartySize; ++index)
         model_.activateSkillAbility(work_, 0, index);
 
     PartyUnitModel& unit = active();
@@ -59,7 +59,7 @@ bool ShotSimulation::stepFrame()
 {
     // Whole points only: a unit that creeps at less than a point a frame does not keep the shot going.
     int moving = 0;
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index) {
+    for (int index = 0; index < QuestModel::kPartySize; ++index) {
         stepUnit(index);
         PartyUnitModel& unit = work_.partyUnits[index];
         unit.path.push_back(unit.posn);

@@ -70,7 +70,7 @@ private:
 
     const QuestModel& model_;
     QuestState work_;
-    std::array<Contacts, QuestModel::PARTY_SIZE> contacts_;
+    std::array<Contacts, QuestModel::kPartySize> contacts_;
     int bossIndex_;
     int frame_ = 0;
     int frameLimit_; ///< Friction sets in after this frame.

@@ -13,28 +13,28 @@ using CollisionObjectType = QuestModel::CollisionObjectType;
 namespace {
 
 /// How far a unit may sink into a wall.
-constexpr float WALL_GIVE = 1.0f;
+constexpr float kWallGive = 1.0f;
 /// The speed at which a resting ally is nudged away.
-constexpr float NUDGE_SPEED = 0.5f;
+constexpr float kNudgeSpeed = 0.5f;
 /// A bump combo and a power-up hold the unit still for this long, which does not count toward friction.
-constexpr int PAUSE_FRAMES = 10;
-constexpr int GYROPAD_PAUSE_FRAMES = 30;
+constexpr int kPauseFrames = 10;
+constexpr int kGyropadPauseFrames = 30;
 /// Frames of motion after which a gyropad has let go of its unit.
-constexpr int GYROPAD_HOLD_FRAMES = 10;
+constexpr int kGyropadHoldFrames = 10;
 
 void keepInside(PartyUnitModel& unit, Size arena)
 {
     Vec2& posn = unit.posn;
-    if (posn.x - unit.radius < -WALL_GIVE) {
-        posn.x = unit.radius - WALL_GIVE;
+    if (posn.x - unit.radius < -kWallGive) {
+        posn.x = unit.radius - kWallGive;
         Util::log("limit left position");
-    } else if (posn.x + unit.radius >= arena.width + WALL_GIVE) {
-        posn.x = arena.width + WALL_GIVE - unit.radius;
+    } else if (posn.x + unit.radius >= arena.width + kWallGive) {
+        posn.x = arena.width + kWallGive - unit.radius;
         Util::log("limit right position");
     }
 
-    constexpr float bottom = -QuestModel::WALL_DROP - WALL_GIVE;
-    const float top = arena.height - (QuestModel::WALL_DROP - WALL_GIVE);
+    constexpr float bottom = -QuestModel::kWallDrop - kWallGive;
+    const float top = arena.height - (QuestModel::kWallDrop - kWallGive);
     if (posn.y - unit.radius < bottom) {
         posn.y = unit.radius + bottom;
         Util::log("limit bottom position");
@@ -64,7 +64,7 @@ void deflectIfBouncer(PartyUnitModel& unit, Vec2 obstacle)
 void nudge(PartyUnitModel& ally, Vec2 from)
 {
     if (ally.remainingSpeed <= 0)
-        ally.remainingSpeed = NUDGE_SPEED;
+        ally.remainingSpeed = kNudgeSpeed;
     // An ally at a wall is not pushed into it.
     if (ally.wallCollided == Wall::None)
         ally.direction = directionAtRadians((ally.posn - from).angle());
@@ -139,7 +139,7 @@ void ShotSimulation::collideWithEnemies(int index)
 void ShotSimulation::collideWithAllies()
 {
     const PartyUnitModel& unit = active();
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index) {
+    for (int index = 0; index < QuestModel::kPartySize; ++index) {
         PartyUnitModel& ally = work_.partyUnits[index];
         if (&ally == &unit || !isNewContact(contacts_[work_.activeUnit].ally, ally.objectID, overlap(unit, ally)))
             continue;
@@ -153,9 +153,9 @@ void ShotSimulation::bumpCombo(int allyIndex)
 {
     PartyUnitModel& unit = active();
     PartyUnitModel& ally = work_.partyUnits[allyIndex];
-    frameLimit_ += PAUSE_FRAMES;
-    unit.freezeFrame += PAUSE_FRAMES;
-    ally.freezeFrame += PAUSE_FRAMES;
+    frameLimit_ += kPauseFrames;
+    unit.freezeFrame += kPauseFrames;
+    ally.freezeFrame += kPauseFrames;
     ally.partyCollided = true;
     model_.activateSkillParty(work_, frame_, allyIndex);
     QuestModel::processEffectsAllyCollision(unit.effects, ally);
@@ -176,8 +176,8 @@ void ShotSimulation::collectPowerUps()
         PowerUpModel& powerUp = work_.powerUps[index];
         if (powerUp.collected || !overlap(active(), powerUp))
             continue;
-        frameLimit_ += PAUSE_FRAMES;
-        active().freezeFrame += PAUSE_FRAMES;
+        frameLimit_ += kPauseFrames;
+        active().freezeFrame += kPauseFrames;
         powerUp.collected = true;
         model_.powerUpEffect(work_, work_.activeUnit, index);
         queueEvent(work_, frame_, PowerUpCollected{index, powerUp.level, work_.activeUnit});
@@ -221,9 +221,9 @@ void ShotSimulation::catchInGyropad(int padIndex)
 {
     GyropadModel& pad = work_.gyropads[padIndex];
     PartyUnitModel& unit = active();
-    pad.holdingFrame = GYROPAD_HOLD_FRAMES;
-    frameLimit_ += GYROPAD_PAUSE_FRAMES;
-    unit.freezeFrame = GYROPAD_PAUSE_FRAMES;
+    pad.holdingFrame = kGyropadHoldFrames;
+    frameLimit_ += kGyropadPauseFrames;
+    unit.freezeFrame = kGyropadPauseFrames;
     unit.posn = pad.posn;
     unit.speed = truncated(launchSpeed_);
     unit.remainingSpeed = QuestModel::getSpeedForPartyUnit(unit, launchSpeed_);

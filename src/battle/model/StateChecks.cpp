@@ -50,15 +50,15 @@ bool isReplayable(const QuestState& shot)
     const auto hasFlown = [](const ProjectileModel& projectile) {
         return !projectile.path.empty() && all_of(projectile.path, isFinite);
     };
-    return shot.frames >= 1 && shot.frames <= QuestModel::MAX_SHOT_FRAMES &&
-           all_of(shot.partyUnits, coversEveryFrame) && all_of(shot.projectiles, hasFlown);
+    return shot.frames >= 1 && shot.frames <= QuestModel::kMaxShotFrames && all_of(shot.partyUnits, coversEveryFrame) &&
+           all_of(shot.projectiles, hasFlown);
 }
 
 } // namespace
 
 bool fitsBattle(const QuestState& state, const QuestBattleData& battle)
 {
-    return countOf(state.partyUnits) == QuestModel::PARTY_SIZE && isIndexIn(state.activeUnit, state.partyUnits) &&
+    return countOf(state.partyUnits) == QuestModel::kPartySize && isIndexIn(state.activeUnit, state.partyUnits) &&
            isIndexIn(state.round, battle.battles) && fitsWave(state, battle.battles[state.round]) && isAllPlaced(state);
 }
 

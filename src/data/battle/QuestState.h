@@ -13,8 +13,8 @@
 /// file and the co-op messages; a state read from either has unchecked indexes.
 struct QuestState {
     /// Keys of the event queue that come before the motion's frame 0.
-    static constexpr int ROUND_START_FRAME = -2;
-    static constexpr int TURN_START_FRAME = -1;
+    static constexpr int kRoundStartFrame = -2;
+    static constexpr int kTurnStartFrame = -1;
 
     int round = 0;      ///< Index of the wave.
     int activeUnit = 0; ///< Index of the party unit whose turn it is.

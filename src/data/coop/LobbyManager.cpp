@@ -11,10 +11,10 @@ namespace {
 
 using RoomAnswer = ManagerRequest::Data<RoomData>;
 
-constexpr int DEFAULT_STAGE_ID = 1100;
-constexpr const char* PLACEHOLDER_PASSCODE = "-----";
-constexpr int FIRST_SLOT = 0;
-constexpr int BACKUP_SLOT = 1;
+constexpr int kDefaultStageId = 1100;
+constexpr const char* kPlaceholderPasscode = "-----";
+constexpr int kFirstSlot = 0;
+constexpr int kBackupSlot = 1;
 
 RoomAnswer requireHost(RoomAnswer answer)
 {
@@ -100,10 +100,10 @@ RoomData LobbyManager::loadRoom(const eng::Value& data) const
         return data[key].isNull() ? fallback : data[key];
     };
     RoomData room;
-    room.stageId = member("stage_id", DEFAULT_STAGE_ID).asInt();
+    room.stageId = member("stage_id", kDefaultStageId).asInt();
     room.roomId = member("room", "dummy_room_" + std::to_string(userManager().getUserData().uid)).asString();
     room.roomType = static_cast<RoomType>(member("room_type", static_cast<int>(RoomType::Private)).asInt());
-    room.password = member("password", PLACEHOLDER_PASSCODE).asString();
+    room.password = member("password", kPlaceholderPasscode).asString();
     room.hostUid = member("host_id", room.hostUid).asInt();
 
     Util::log("-------- loading room stage_id: " + std::to_string(room.stageId) + ", room: " + room.roomId +
@@ -115,13 +115,13 @@ RoomData LobbyManager::loadRoom(const eng::Value& data) const
 
 void LobbyManager::setSelectedUserUnit(RoomData& room) const
 {
-    addOwnUnit(room.userUnits, FIRST_SLOT);
-    addOwnUnit(room.backupUserUnits, BACKUP_SLOT);
+    addOwnUnit(room.userUnits, kFirstSlot);
+    addOwnUnit(room.backupUserUnits, kBackupSlot);
 }
 
 RoomData LobbyManager::updateSelectedSquad(RoomData room) const
 {
-    replaceOwnUnit(room.userUnits, FIRST_SLOT);
-    replaceOwnUnit(room.backupUserUnits, BACKUP_SLOT);
+    replaceOwnUnit(room.userUnits, kFirstSlot);
+    replaceOwnUnit(room.backupUserUnits, kBackupSlot);
     return room;
 }

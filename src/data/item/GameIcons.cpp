@@ -9,12 +9,12 @@ using namespace eng;
 
 namespace {
 
-constexpr float UNIT_SCALE = 0.25f;
-constexpr float MATERIAL_SCALE = 0.5f;
-constexpr float CURRENCY_SCALE = 0.72f;
-constexpr float POD_SCALE = 0.4f;
-constexpr float LARGE_UNIT_SCALE = 0.7f;
-constexpr float LARGE_POD_SCALE = 0.8f;
+constexpr float kUnitScale = 0.25f;
+constexpr float kMaterialScale = 0.5f;
+constexpr float kCurrencyScale = 0.72f;
+constexpr float kPodScale = 0.4f;
+constexpr float kLargeUnitScale = 0.7f;
+constexpr float kLargePodScale = 0.8f;
 
 Sprite* scaled(Sprite* sprite, float scale)
 {
@@ -31,21 +31,21 @@ bool isCurrency(GameItemType type)
 float iconScale(GameItemType type)
 {
     if (type == GameItemType::Unit)
-        return UNIT_SCALE;
-    return isCurrency(type) ? CURRENCY_SCALE : 1;
+        return kUnitScale;
+    return isCurrency(type) ? kCurrencyScale : 1;
 }
 
 float iconScale(RewardImageType type)
 {
     switch (type) {
     case RewardImageType::Unit:
-        return UNIT_SCALE;
+        return kUnitScale;
     case RewardImageType::Material:
-        return MATERIAL_SCALE;
+        return kMaterialScale;
     case RewardImageType::Currency:
-        return CURRENCY_SCALE;
+        return kCurrencyScale;
     case RewardImageType::Pod:
-        return POD_SCALE;
+        return kPodScale;
     default:
         return 1;
     }
@@ -54,8 +54,8 @@ float iconScale(RewardImageType type)
 float largeIconScale(RewardImageType type)
 {
     if (type == RewardImageType::Unit)
-        return LARGE_UNIT_SCALE;
-    return type == RewardImageType::Pod ? LARGE_POD_SCALE : 1;
+        return kLargeUnitScale;
+    return type == RewardImageType::Pod ? kLargePodScale : 1;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ Sprite* GameManager::getGameItemCrateIconImgById(int id) const
         return nullptr;
     const GameItemData& item = gameItems_.at(id);
     if (item.itemType == GameItemType::Unit)
-        return scaled(unitManager().getUnitPodImg(item.itemId), POD_SCALE);
+        return scaled(unitManager().getUnitPodImg(item.itemId), kPodScale);
     if (item.itemType == GameItemType::MorphMaterial || isCurrency(item.itemType))
         return Sprite::create(item.img);
     return Sprite::create();

@@ -14,8 +14,8 @@ using ManagerRequest::StatusCallback;
 
 namespace {
 
-constexpr int LOWEST_TIER = 1;
-constexpr int HIGHEST_TIER = 4;
+constexpr int kLowestTier = 1;
+constexpr int kHighestTier = 4;
 
 ItemData readItem(const Value& row)
 {
@@ -102,7 +102,7 @@ MorphUpgradePath ItemManager::getMorphUpgradePath(int baseMaterialId) const
 std::string ItemManager::getItemFrame(int itemId) const
 {
     const int tier = getItemById(itemId).type;
-    return format("morph_material_frame_%d.png", tier >= LOWEST_TIER && tier <= HIGHEST_TIER ? tier : LOWEST_TIER);
+    return format("morph_material_frame_%d.png", tier >= kLowestTier && tier <= kHighestTier ? tier : kLowestTier);
 }
 
 Status ItemManager::syncUserItem()

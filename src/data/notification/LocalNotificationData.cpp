@@ -20,7 +20,7 @@ seconds sinceMidnight(const std::string& timeOfDay)
 /// A weekly notification is looked at on its own weekday and on the one after.
 bool isTakenOn(int notificationDay, weekday today)
 {
-    if (notificationDay == LocalNotificationData::EVERY_DAY)
+    if (notificationDay == LocalNotificationData::kEveryDay)
         return true;
     return notificationDay == static_cast<int>(today.c_encoding()) ||
            notificationDay == static_cast<int>((today - days(1)).c_encoding());
@@ -32,7 +32,7 @@ std::optional<int> LocalNotificationData::secondsUntilDue(std::time_t now) const
 {
     if (expired != 0 && now > expired)
         return std::nullopt;
-    if (day == ONCE)
+    if (day == kOnce)
         return published > now ? std::optional(static_cast<int>(published - now)) : std::nullopt;
 
     const sys_days today = floor<days>(sys_seconds(seconds(now)));

@@ -6,13 +6,13 @@
 
 /// A reminder that the platform shows while the app is in the background.
 struct LocalNotificationData {
-    static constexpr int EVERY_DAY = 7;
-    static constexpr int ONCE = 8;
+    static constexpr int kEveryDay = 7;
+    static constexpr int kOnce = 8;
 
     int id = 0;
     std::string type;
     std::string message;
-    int day = 0;           ///< A UTC weekday (0 is Sunday), EVERY_DAY or ONCE.
+    int day = 0;           ///< A UTC weekday (0 is Sunday), kEveryDay or ONCE.
     std::string timeOfDay; ///< UTC, "hh:mm:ss".
     int published = 0;
     int expired = 0; ///< 0 means never.

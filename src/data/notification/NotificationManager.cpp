@@ -19,9 +19,9 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* FULL_STAMINA_PROPERTY = "fullStaminaNotification";
-constexpr const char* RIFT_BOSS_PROPERTY = "riftBossNotification";
-constexpr const char* XP_EXPEDITION_PROPERTY = "xpExpeditionNotification";
+constexpr const char* kFullStaminaProperty = "fullStaminaNotification";
+constexpr const char* kRiftBossProperty = "riftBossNotification";
+constexpr const char* kXpExpeditionProperty = "xpExpeditionNotification";
 
 LocalNotificationData readNotification(const Value& row)
 {
@@ -51,8 +51,8 @@ NotificationManager& notificationManager()
 }
 
 NotificationManager::NotificationManager()
-    : fullStaminaEnabled(isSwitchOn(FULL_STAMINA_PROPERTY)), riftBossEnabled(isSwitchOn(RIFT_BOSS_PROPERTY)),
-      xpExpeditionEnabled(isSwitchOn(XP_EXPEDITION_PROPERTY))
+    : fullStaminaEnabled(isSwitchOn(kFullStaminaProperty)), riftBossEnabled(isSwitchOn(kRiftBossProperty)),
+      xpExpeditionEnabled(isSwitchOn(kXpExpeditionProperty))
 {
 }
 
@@ -72,17 +72,17 @@ void NotificationManager::loadLocalNotification(const Value& rows)
 
 void NotificationManager::setFullStaminaNotification(bool on)
 {
-    setSwitch(fullStaminaEnabled, FULL_STAMINA_PROPERTY, on);
+    setSwitch(fullStaminaEnabled, kFullStaminaProperty, on);
 }
 
 void NotificationManager::setRiftBossNotification(bool on)
 {
-    setSwitch(riftBossEnabled, RIFT_BOSS_PROPERTY, on);
+    setSwitch(riftBossEnabled, kRiftBossProperty, on);
 }
 
 void NotificationManager::setXPExpeditionNotification(bool on)
 {
-    setSwitch(xpExpeditionEnabled, XP_EXPEDITION_PROPERTY, on);
+    setSwitch(xpExpeditionEnabled, kXpExpeditionProperty, on);
 }
 
 bool NotificationManager::isValidSceneForNotification() const

@@ -20,7 +20,7 @@ using platform::StoreInfo;
 
 namespace {
 
-constexpr const char* STORE_PLUGIN = "IAPGooglePlayX";
+constexpr const char* kStorePlugin = "IAPGooglePlayX";
 
 AppsStoreProduct readProduct(const Value& row)
 {
@@ -83,7 +83,7 @@ PurchaseManager& purchaseManager()
 PurchaseManager::~PurchaseManager()
 {
     if (store_)
-        platform::unloadStorePlugin(STORE_PLUGIN);
+        platform::unloadStorePlugin(kStorePlugin);
 }
 
 void PurchaseManager::loadMaster(const Value& master)
@@ -97,7 +97,7 @@ void PurchaseManager::loadMaster(const Value& master)
 
 void PurchaseManager::setupInAppPurchaseProtocal()
 {
-    store_ = platform::loadStorePlugin(STORE_PLUGIN);
+    store_ = platform::loadStorePlugin(kStorePlugin);
     if (!store_)
         return;
     store_->configure({{"GooglePlayAppKey", ""}});

@@ -120,7 +120,7 @@ void PurchaseManager::postPurchaseFullFillGoogle(const std::string& packageName,
         Status status = ManagerRequest::getStatus(success, error, "purchase_full_fill_google");
         if (status.ok())
             applyFulfilment(success->value, status);
-        onDone(status, success || (error && error->code == Error::APPLICATION_ERROR));
+        onDone(status, success || (error && error->code == Error::kApplicationError));
     };
     NetworkRequest::postPurchaseFulfillGoogle(packageName, productId, jsonData, signature, transactionId, onAnswer);
 }

@@ -6,7 +6,7 @@
 
 /// A special mission: the schedule on which an event map is open. Times are UTC.
 struct QuestEventData {
-    static constexpr int STATUS_ON = 2;
+    static constexpr int kStatusOn = 2;
 
     int eventId = -1;
     int mapId = 0;

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int SECONDS_PER_DAY = 86400;
-constexpr int NO_END = -1;
-constexpr int NEVER_UNLOCKED = -1;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kNoEnd = -1;
+constexpr int kNeverUnlocked = -1;
 
-constexpr const char* WEEKDAY_KEYS[] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
+constexpr const char* kWeekdayKeys[] = {"Mon", "Tues", "Wed", "Thurs", "Fri", "Sat", "Sun"};
 
 bool isHeldOnTodaysWeekday(const QuestEventData& event)
 {
@@ -22,7 +22,7 @@ bool isHeldOnTodaysWeekday(const QuestEventData& event)
 
 bool isPublished(const QuestEventData& event)
 {
-    if (event.status != QuestEventData::STATUS_ON || event.published.empty())
+    if (event.status != QuestEventData::kStatusOn || event.published.empty())
         return false;
     const std::string now = Util::getCurrentTime();
     return event.expired.empty() || (event.published < now && now < event.expired);
@@ -32,7 +32,7 @@ bool isPublished(const QuestEventData& event)
 
 DayOfWeek QuestManager::getDayOfWeek(WeekDay weekDay)
 {
-    if (weekDay < 1 || weekDay > std::ssize(WEEKDAY_KEYS))
+    if (weekDay < 1 || weekDay > std::ssize(kWeekdayKeys))
         return DayOfWeek::Everyday;
     return static_cast<DayOfWeek>(static_cast<int>(DayOfWeek::Monday) + weekDay - 1);
 }
@@ -43,14 +43,14 @@ std::string QuestManager::getDayOfWeekStr(DayOfWeek day)
         return {};
     if (day < DayOfWeek::Monday || day > DayOfWeek::Sunday)
         return "Unknow day of week";
-    return Util::LS(WEEKDAY_KEYS[static_cast<int>(day) - static_cast<int>(DayOfWeek::Monday)]);
+    return Util::LS(kWeekdayKeys[static_cast<int>(day) - static_cast<int>(DayOfWeek::Monday)]);
 }
 
 int QuestManager::getLapseTimeSinceLastUnlocked(EventType type) const
 {
     const auto unlock = eventUnlockInfo.find(type);
     if (unlock == eventUnlockInfo.end())
-        return NEVER_UNLOCKED;
+        return kNeverUnlocked;
     return static_cast<int>(dataManager().getServerTime() - unlock->second.updatedTimestamp);
 }
 
@@ -67,11 +67,11 @@ bool QuestManager::isEventUnlocked(EventType type) const
 int QuestManager::getExpireCountDown(const QuestEventData& event)
 {
     if (event.expired.empty())
-        return NO_END;
+        return kNoEnd;
     const int left = dataManager().secondsUntil(event.expiredTimestamp);
     if (!isHeldOnTodaysWeekday(event))
         return left;
-    return std::min(left, SECONDS_PER_DAY - static_cast<int>(dataManager().getServerTime() % SECONDS_PER_DAY));
+    return std::min(left, kSecondsPerDay - static_cast<int>(dataManager().getServerTime() % kSecondsPerDay));
 }
 
 QuestEventData QuestManager::getQuestEvent(int mapId) const

@@ -94,8 +94,8 @@ std::map<int, int> QuestManager::getClearMap(int mapId) const
 
 bool QuestManager::isStageCleared(int stageId) const
 {
-    constexpr int ALL_MAPS = 0;
-    return getClearMap(ALL_MAPS).contains(stageId);
+    constexpr int kAllMaps = 0;
+    return getClearMap(kAllMaps).contains(stageId);
 }
 
 std::vector<UserQuestData> QuestManager::getUserQuestByMapId(int mapId, QuestMode mode) const

@@ -11,7 +11,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float IMG_SCALE_UNITS = 100.0f;
+constexpr float kImgScaleUnits = 100.0f;
 
 QuestStageRewardData loadStageReward(const Value& row)
 {
@@ -57,7 +57,7 @@ EnemyData loadEnemy(const Value& row)
         .unitId = row["unit_id"].asInt(),
         .attack = row["attack"].asInt(),
         .hp = row["hp"].asInt(),
-        .imgScale = static_cast<float>(row["img_scale"].asInt()) / IMG_SCALE_UNITS,
+        .imgScale = static_cast<float>(row["img_scale"].asInt()) / kImgScaleUnits,
         .formationPos = row["formation_pos"].asInt(),
         .posX = row["pos_x"].asFloat(),
         .posY = row["pos_y"].asFloat(),

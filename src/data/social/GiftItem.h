@@ -4,12 +4,12 @@
 
 /// One delivery in the gift box: a reward, a message or both.
 struct GiftItem {
-    static constexpr int STATUS_NEW = 1;
-    static constexpr int STATUS_CLAIMED = 3;
+    static constexpr int kStatusNew = 1;
+    static constexpr int kStatusClaimed = 3;
 
     /// Never opened.
-    bool isNew() const { return deliveryStatus == STATUS_NEW; }
-    bool isClaimed() const { return deliveryStatus == STATUS_CLAIMED; }
+    bool isNew() const { return deliveryStatus == kStatusNew; }
+    bool isClaimed() const { return deliveryStatus == kStatusClaimed; }
 
     int id = 0;
     int uid = -1;

@@ -20,8 +20,8 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* FIRST_LAUNCH_PROPERTY = "firstLaunch";
-constexpr double CLOCK_TICKS_PER_MILLISECOND = CLOCKS_PER_SEC / 1000.0;
+constexpr const char* kFirstLaunchProperty = "firstLaunch";
+constexpr double kClockTicksPerMillisecond = CLOCKS_PER_SEC / 1000.0;
 
 /// A store's price text as a number.
 struct Price {
@@ -88,8 +88,8 @@ void TrackingManager::trackAppLaunch()
         return;
     TrackingBridge::startApsalarSession(true);
     Util::log("Send apsalar traking event for app launch");
-    if (NativeBridge::getNativeUserProperty(FIRST_LAUNCH_PROPERTY) != "done") {
-        NativeBridge::setNativeUserProperty(FIRST_LAUNCH_PROPERTY, "done");
+    if (NativeBridge::getNativeUserProperty(kFirstLaunchProperty) != "done") {
+        NativeBridge::setNativeUserProperty(kFirstLaunchProperty, "done");
         TrackingBridge::sendApsalarEvent("First Launch", {});
     }
     TrackingBridge::sendApsalarEvent("Launch", {});
@@ -149,7 +149,7 @@ void TrackingManager::trackTime(const std::string& category, const std::string& 
 {
     if (!enabled)
         return;
-    const auto duration = static_cast<int>(static_cast<double>(std::clock() - start) / CLOCK_TICKS_PER_MILLISECOND);
+    const auto duration = static_cast<int>(static_cast<double>(std::clock() - start) / kClockTicksPerMillisecond);
     Util::log("----------- tracking timing: " + category + " time: " + std::to_string(duration) + " name: " + name);
     TrackingBridge::setUserTime(category, duration, name);
 }

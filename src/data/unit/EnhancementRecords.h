@@ -24,7 +24,7 @@ struct EnhancementCost {
 /// How much a stat grows with each level.
 struct EnhancementStats {
     /// The master data gives the rate as a whole number of these parts.
-    static constexpr float RATE_SCALE = 100000.0f;
+    static constexpr float kRateScale = 100000.0f;
 
     int rarity = 0;
     Specialty specialty = Specialty::None;

@@ -14,7 +14,7 @@ namespace {
 
 bool isSlot(int slot)
 {
-    return slot >= 0 && slot < Squad::SLOT_COUNT;
+    return slot >= 0 && slot < Squad::kSlotCount;
 }
 
 bool isFilled(int userUnitId)
@@ -44,9 +44,9 @@ void UnitManager::setSquads(const Value& squads)
         return;
     for (const auto& [key, entry] : squads.asMap()) {
         const int order = entry["deck_order"].asInt();
-        if (order < 0 || order >= Squad::MAX_SQUADS)
+        if (order < 0 || order >= Squad::kMaxSquads)
             Util::log("Error: deckOrder value is out of range.", false);
-        else if (std::ssize(squads_) < Squad::MAX_SQUADS)
+        else if (std::ssize(squads_) < Squad::kMaxSquads)
             squads_.push_back(readSquad(entry));
     }
 }
@@ -97,7 +97,7 @@ int UnitManager::getTotalSquadHp(int order) const
 std::map<Element, int> UnitManager::getElementAttackMap(int order) const
 {
     std::map<Element, int> attacks;
-    for (const Element element : ALL_ELEMENTS)
+    for (const Element element : kEveryElement)
         attacks[element] = 0;
     for (const UserUnit& member : squadMembers(getSquadByOrder(order))) {
         if (const auto sum = attacks.find(getUnitInfoByUnitId(member.unitId).element); sum != attacks.end())

@@ -9,7 +9,7 @@
 namespace {
 
 /// An overload is announced only when it is certain to happen.
-constexpr int CERTAIN_PERCENT = 100;
+constexpr int kCertainPercent = 100;
 
 struct StatFields {
     StatType type;
@@ -18,7 +18,7 @@ struct StatFields {
     int formulas::Boosts::*boost;
 };
 
-constexpr StatFields STATS[] = {
+constexpr StatFields kStats[] = {
     {StatType::Hp, "hp", &UserUnit::hp, &formulas::Boosts::hp},
     {StatType::Attack, "attack", &UserUnit::attack, &formulas::Boosts::attack},
     {StatType::Speed, "speed", &UserUnit::speed, &formulas::Boosts::speed},
@@ -26,7 +26,7 @@ constexpr StatFields STATS[] = {
 
 void logBonusBoosts(const formulas::Boosts& boosts, int unitId)
 {
-    for (const StatFields& stat : STATS) {
+    for (const StatFields& stat : kStats) {
         if (const int amount = boosts.*stat.boost; amount != 0)
             Util::log(eng::format("added boost_%s by %d from bonus %s unit: %d", stat.name, amount, stat.name, unitId));
     }
@@ -39,7 +39,7 @@ bool isOverloadActive(const EnhancementOverload& overload, const std::string& no
     Util::log(eng::format("----------- enhance_over_load:  start_date: %s, end_date: %s, current_time: %s",
                           overload.startDate.c_str(), overload.endDate.c_str(), now.c_str()),
               false);
-    if (overload.startDate.empty() || overload.possibility < CERTAIN_PERCENT)
+    if (overload.startDate.empty() || overload.possibility < kCertainPercent)
         return false;
     return overload.endDate.empty() || (overload.startDate < now && now < overload.endDate);
 }
@@ -95,7 +95,7 @@ UnitManager::StatMap UnitManager::getReachedStats(int userUnitId, int level) con
 {
     const auto [unit, info] = growingUnit(userUnitId);
     StatMap stats;
-    for (const StatFields& stat : STATS) {
+    for (const StatFields& stat : kStats) {
         stats[stat.type] = unit.*stat.value;
         if (level == unit.level)
             continue;

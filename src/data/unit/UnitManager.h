@@ -25,9 +25,9 @@ class UnitSprite;
 /// squads. Lookups return copies, and the empty record (id -1) for an unknown id.
 class UnitManager {
 public:
-    static constexpr int MAX_MATERIALS = 10;
+    static constexpr int kMaxMaterials = 10;
     /// The user-unit ids that go into an enhancement; an id below 1 is an empty place.
-    using MaterialIds = std::array<int, MAX_MATERIALS>;
+    using MaterialIds = std::array<int, kMaxMaterials>;
     using StatMap = std::map<StatType, int>;
     /// True when the first unit goes before the second.
     using UnitOrder = std::function<bool(const UserUnit&, const UserUnit&)>;

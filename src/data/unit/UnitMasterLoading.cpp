@@ -8,7 +8,7 @@ using namespace eng;
 
 namespace {
 
-constexpr float PERCENT = 100.0f;
+constexpr float kPercent = 100.0f;
 
 UnitInfo readUnitInfo(const Value& row)
 {
@@ -63,7 +63,7 @@ EnhancementCost readEnhancementCost(const Value& row)
 EnhancementStats readEnhancementStats(const Value& row)
 {
     return {row["rarity"].asInt(), asEnum<Specialty>(row["specialty"]), asEnum<StatType>(row["stats_type"]),
-            static_cast<float>(row["rate"].asInt()) / EnhancementStats::RATE_SCALE};
+            static_cast<float>(row["rate"].asInt()) / EnhancementStats::kRateScale};
 }
 
 EnhancementOverload readEnhancementOverload(const Value& row)
@@ -102,7 +102,7 @@ UnitSpeedConfiguration readSpeedConfiguration(const Value& row)
 ComponentData readComponent(const Value& row)
 {
     return {row["id"].asInt(), row["name"].asString(), asEnum<ComponentType>(row["type"]), row["level"].asInt(),
-            row["mod_percent"].asFloat() / PERCENT};
+            row["mod_percent"].asFloat() / kPercent};
 }
 
 SkillMapData readSkillLink(const Value& row)
@@ -119,7 +119,7 @@ void UnitManager::setUnitMasterData(const Value& master)
         void (UnitManager::*load)(const Value&);
         bool emptyListKeepsOldRows;
     };
-    static constexpr Table TABLES[] = {
+    static constexpr Table kTables[] = {
         {"unit", &UnitManager::setUnitInfo, false},
         {"unit_weak_spot", &UnitManager::setUnitWeakSpot, false},
         {"unit_bonus", &UnitManager::setBonusUnit, true},
@@ -132,7 +132,7 @@ void UnitManager::setUnitMasterData(const Value& master)
         {"unit_evolution_requirement", &UnitManager::setUnitEvolutionRequirement, true},
         {"unit_speed_configuration", &UnitManager::setUnitSpeedConfiguration, true},
     };
-    for (const Table& table : TABLES) {
+    for (const Table& table : kTables) {
         const Value& rows = master[table.key];
         if (master.has(table.key) && !(rows.asList().empty() && table.emptyListKeepsOldRows))
             (this->*table.load)(rows);

@@ -9,8 +9,8 @@ using namespace eng;
 
 namespace {
 
-constexpr int PLACEHOLDER_UNIT_ID = 0;
-constexpr float BALL_SCALE = 16.0f / 27.0f;
+constexpr int kPlaceholderUnitId = 0;
+constexpr float kBallScale = 16.0f / 27.0f;
 
 std::string pictureName(const char* kind, int unitId)
 {
@@ -25,7 +25,7 @@ Sprite* ownPicture(const char* kind, int unitId)
 
 Sprite* placeholder(const char* kind)
 {
-    return Sprite::create(pictureName(kind, PLACEHOLDER_UNIT_ID));
+    return Sprite::create(pictureName(kind, kPlaceholderUnitId));
 }
 
 Sprite* picture(const char* kind, int unitId)
@@ -51,7 +51,7 @@ Sprite* UnitManager::getUnitBallSpriteByUnitId(int unitId)
     Sprite* ball = ownPicture("ball", unitId);
     if (!ball)
         return placeholder("ball");
-    ball->setScale(BALL_SCALE);
+    ball->setScale(kBallScale);
     return ball;
 }
 

@@ -10,16 +10,16 @@ namespace {
 // Each table starts at the value 1.
 using Names = std::span<const char* const>;
 
-constexpr const char* ELEMENT_NAMES[] = {"Fire", "Water", "Earth", "Light", "Shadow"};
-constexpr const char* LAUNCH_TYPE_NAMES[] = {"Bouncer", "Lancer"};
-constexpr const char* SPECIALTY_NAMES[] = {"SPEED", "POWER", "COMBO", "BALANCED"};
-constexpr const char* GROUP_NAMES[] = {"Alien",  "Amp",   "Avian",   "Beast",  "Celestrial",
+constexpr const char* kElementNames[] = {"Fire", "Water", "Earth", "Light", "Shadow"};
+constexpr const char* kLaunchTypeNames[] = {"Bouncer", "Lancer"};
+constexpr const char* kSpecialtyNames[] = {"SPEED", "POWER", "COMBO", "BALANCED"};
+constexpr const char* kGroupNames[] = {"Alien",  "Amp",   "Avian",   "Beast",  "Celestrial",
                                        "Cyborg", "Human", "Machine", "Mariner"};
-constexpr const char* RARITY_LABELS[] = {"Common",     "Uncommon",  "Rare",     "High Rare",
+constexpr const char* kRarityLabels[] = {"Common",     "Uncommon",  "Rare",     "High Rare",
                                          "Super Rare", "Epic Rare", "Legendary"};
-constexpr const char* SHORT_RARITY_LABELS[] = {"(C)", "(UC)", "(R)", "(HR)", "(SR)", "(ER)", "(L)"};
+constexpr const char* kShortRarityLabels[] = {"(C)", "(UC)", "(R)", "(HR)", "(SR)", "(ER)", "(L)"};
 
-constexpr int SPEED_SCALE = 100;
+constexpr int kSpeedScale = 100;
 
 /// Empty for a value outside the table.
 std::string nameOf(Names names, auto value)
@@ -46,32 +46,32 @@ std::string rarityLabel(Names labels, int rarity)
 
 std::string UnitManager::getElementStr(Element element)
 {
-    return nameOf(ELEMENT_NAMES, element);
+    return nameOf(kElementNames, element);
 }
 
 std::string UnitManager::getLaunchTypeStr(LaunchType launchType)
 {
-    return nameOf(LAUNCH_TYPE_NAMES, launchType);
+    return nameOf(kLaunchTypeNames, launchType);
 }
 
 std::string UnitManager::getSpecialtyStr(Specialty specialty)
 {
-    return localizedNameOf(SPECIALTY_NAMES, specialty);
+    return localizedNameOf(kSpecialtyNames, specialty);
 }
 
 std::string UnitManager::getGroupStr(Group group)
 {
-    return localizedNameOf(GROUP_NAMES, group);
+    return localizedNameOf(kGroupNames, group);
 }
 
 std::string UnitManager::getRarityStr(int rarity)
 {
-    return rarityLabel(RARITY_LABELS, rarity);
+    return rarityLabel(kRarityLabels, rarity);
 }
 
 std::string UnitManager::getRarityShortStr(int rarity)
 {
-    return rarityLabel(SHORT_RARITY_LABELS, rarity);
+    return rarityLabel(kShortRarityLabels, rarity);
 }
 
 std::string UnitManager::getAbilityStr(int skillId) const
@@ -87,7 +87,7 @@ std::string UnitManager::getStatDisplayStr(StatType statType, int value)
     case StatType::Attack:
         return std::to_string(value);
     case StatType::Speed:
-        return eng::format("%d.%02d", value / SPEED_SCALE, value % SPEED_SCALE);
+        return eng::format("%d.%02d", value / kSpeedScale, value % kSpeedScale);
     default:
         return {};
     }

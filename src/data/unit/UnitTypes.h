@@ -26,7 +26,7 @@ enum class LaunchType : int { None = 0, Bouncer = 1, Lancer = 2 };
 
 enum class StatType : int { None = 0, Hp = 1, Attack = 2, Speed = 3 };
 
-inline constexpr StatType ALL_STATS[] = {StatType::Hp, StatType::Attack, StatType::Speed};
+inline constexpr StatType kAllStats[] = {StatType::Hp, StatType::Attack, StatType::Speed};
 
 /// What a bonus unit gives when it is used as enhancement material.
 enum class BonusType : int { None = 0, Exp = 1, BoostHp = 2, BoostAttack = 3, BoostSpeed = 4 };

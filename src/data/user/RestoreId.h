@@ -1,4 +1,4 @@
 #pragma once
 
 /// The user property that holds the id by which support can find the account again.
-inline constexpr const char* RESTORE_ID_PROPERTY = "restoreId";
+inline constexpr const char* kRestoreIdProperty = "restoreId";

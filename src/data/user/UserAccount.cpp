@@ -15,9 +15,9 @@ using ManagerRequest::Status;
 
 namespace {
 
-constexpr const char* UUID_PROPERTY = "uuid";
+constexpr const char* kUuidProperty = "uuid";
 /// Only older installations have it; the password now lives in the account store alone.
-constexpr const char* PASSWORD_PROPERTY = "uupw";
+constexpr const char* kPasswordProperty = "uupw";
 
 bool accountStoreHolds(const UserData& user)
 {
@@ -49,13 +49,13 @@ UpdateInfo readUpdateInfo(const Success* success, const Error* error)
 
 void UserManager::restoreIdentity()
 {
-    userData_.uuid = NativeBridge::getNativeUserProperty(UUID_PROPERTY);
+    userData_.uuid = NativeBridge::getNativeUserProperty(kUuidProperty);
     userData_.uupw = NativeBridge::getSavedPassword();
-    const std::string oldPassword = NativeBridge::getNativeUserProperty(PASSWORD_PROPERTY);
+    const std::string oldPassword = NativeBridge::getNativeUserProperty(kPasswordProperty);
 
     if (userData_.uuid.empty()) {
         userData_.uuid = NativeBridge::getSavedUUID();
-        NativeBridge::setNativeUserProperty(UUID_PROPERTY, userData_.uuid);
+        NativeBridge::setNativeUserProperty(kUuidProperty, userData_.uuid);
     } else {
         if (!oldPassword.empty())
             userData_.uupw = oldPassword;
@@ -65,7 +65,7 @@ void UserManager::restoreIdentity()
 
     // Reading back first, so that a store that failed to save never costs the only copy.
     if (!oldPassword.empty() && accountStoreHolds(userData_))
-        NativeBridge::setNativeUserProperty(PASSWORD_PROPERTY, "");
+        NativeBridge::setNativeUserProperty(kPasswordProperty, "");
 }
 
 void UserManager::createUUID()
@@ -81,14 +81,14 @@ std::string UserManager::createSignature(const std::string& uuid, const std::str
 
 void UserManager::saveAuthProperties()
 {
-    NativeBridge::setNativeUserProperty(UUID_PROPERTY, userData_.uuid);
+    NativeBridge::setNativeUserProperty(kUuidProperty, userData_.uuid);
     NativeBridge::saveUUIDAndPassword(userData_.uuid, userData_.uupw);
 }
 
 void UserManager::clearAuthProperties()
 {
-    NativeBridge::setNativeUserProperty(UUID_PROPERTY, "");
-    NativeBridge::setNativeUserProperty(PASSWORD_PROPERTY, "");
+    NativeBridge::setNativeUserProperty(kUuidProperty, "");
+    NativeBridge::setNativeUserProperty(kPasswordProperty, "");
     NativeBridge::saveUUIDAndPassword("", "");
 }
 

@@ -72,7 +72,7 @@ void UserManager::loadConsecutiveLoginRewardData(const Value& days)
     loginRewards_ = {};
     for (const auto& [dayText, amounts] : days.asMap()) {
         const int day = Value(dayText).asInt();
-        if (day < 1 || day > LOGIN_REWARD_DAYS)
+        if (day < 1 || day > kLoginRewardDays)
             continue;
         for (const char* name : {"credit", "gacha_point", "premium"}) {
             if (amounts.has(name))
@@ -83,5 +83,5 @@ void UserManager::loadConsecutiveLoginRewardData(const Value& days)
 
 UserManager::LoginRewards UserManager::getConsecutiveLoginReward(int dayIndex) const
 {
-    return dayIndex >= 0 && dayIndex < LOGIN_REWARD_DAYS ? loginRewards_[dayIndex] : LoginRewards();
+    return dayIndex >= 0 && dayIndex < kLoginRewardDays ? loginRewards_[dayIndex] : LoginRewards();
 }

@@ -19,7 +19,7 @@ using ManagerRequest::StatusCallback;
 
 namespace {
 
-constexpr const char* TUTORIAL_COMPLETE_SENT = "tutorial_complete_sent";
+constexpr const char* kTutorialCompleteSent = "tutorial_complete_sent";
 
 UserLevel readLevel(const Value& row)
 {
@@ -44,8 +44,8 @@ void loadTutorialProgress(const Value& user)
 
 void rememberRestoreId(const std::string& restoreId)
 {
-    if (NativeBridge::getNativeUserProperty(RESTORE_ID_PROPERTY).empty())
-        NativeBridge::setNativeUserProperty(RESTORE_ID_PROPERTY, restoreId);
+    if (NativeBridge::getNativeUserProperty(kRestoreIdProperty).empty())
+        NativeBridge::setNativeUserProperty(kRestoreIdProperty, restoreId);
     else
         Util::log("restore ID is already set in UserProperty");
 }
@@ -140,7 +140,7 @@ void UserManager::reportFinishedTutorial()
 {
     const TutorialStep step = tutorialManager().getCurrentForcedTutorialStepData();
     if (step.completedStep != TutorialManager::lastTutorialStepId ||
-        KeyValueStore::instance().getString(TUTORIAL_COMPLETE_SENT, "no") == "yes")
+        KeyValueStore::instance().getString(kTutorialCompleteSent, "no") == "yes")
         return;
 
     Util::log("[UserManager] Completed last step of tutorial. Notify this to server!");
@@ -148,13 +148,13 @@ void UserManager::reportFinishedTutorial()
         if (!answer.status.ok())
             return;
         Util::log("Tutorial complete info is sent.");
-        KeyValueStore::instance().setString(TUTORIAL_COMPLETE_SENT, "yes");
+        KeyValueStore::instance().setString(kTutorialCompleteSent, "yes");
     });
 }
 
 void UserManager::forgetFinishedTutorial()
 {
-    KeyValueStore::instance().setString(TUTORIAL_COMPLETE_SENT, "no");
+    KeyValueStore::instance().setString(kTutorialCompleteSent, "no");
 }
 
 void UserManager::syncUser(StatusCallback onDone)

@@ -18,8 +18,8 @@ public:
     /// One day's rewards as (name, amount); the names are "credit", "gacha_point" and "premium".
     using LoginRewards = std::vector<std::pair<std::string, int>>;
 
-    static constexpr int LOGIN_REWARD_DAYS = 7;
-    static constexpr int SECONDS_PER_STAMINA = 180;
+    static constexpr int kLoginRewardDays = 7;
+    static constexpr int kSecondsPerStamina = 180;
 
     static inline const std::string CLIENT_OUT_OF_DATE = "client_version_out_of_date";
     static inline const std::string CLIENT_TOO_NEW = "client_version_too_new";
@@ -108,7 +108,7 @@ private:
     UserData oldUserData_;
     UserRateData userRate_;
     int dailyLoginStartHour = 0;
-    std::array<LoginRewards, LOGIN_REWARD_DAYS> loginRewards_;
+    std::array<LoginRewards, kLoginRewardDays> loginRewards_;
     std::map<int, UserLevel> levels_;
     std::map<int, RateTriggerData> rateTriggers_;
     std::string appUrl;

@@ -25,23 +25,23 @@ std::int64_t missingStamina(const UserData& user)
 void UserManager::recoverStamina()
 {
     const auto elapsed = static_cast<float>(secondsSinceStaminaUpdate(userData_));
-    if (elapsed < SECONDS_PER_STAMINA || missingStamina(userData_) <= 0)
+    if (elapsed < kSecondsPerStamina || missingStamina(userData_) <= 0)
         return;
 
-    const auto periods = static_cast<std::int64_t>(std::floor(elapsed / SECONDS_PER_STAMINA));
+    const auto periods = static_cast<std::int64_t>(std::floor(elapsed / kSecondsPerStamina));
     userData_.stamina += static_cast<int>(std::min(periods, missingStamina(userData_)));
-    userData_.staminaUpdated = static_cast<int>(userData_.staminaUpdated + periods * SECONDS_PER_STAMINA);
+    userData_.staminaUpdated = static_cast<int>(userData_.staminaUpdated + periods * kSecondsPerStamina);
 }
 
 int UserManager::getStaminaRecoveryTimeCountDown() const
 {
     if (missingStamina(userData_) <= 0)
         return 0;
-    return static_cast<int>(SECONDS_PER_STAMINA - secondsSinceStaminaUpdate(userData_));
+    return static_cast<int>(kSecondsPerStamina - secondsSinceStaminaUpdate(userData_));
 }
 
 int UserManager::getFullStaminaRecoveryTimeCountDown() const
 {
     const std::int64_t laterPoints = std::max<std::int64_t>(missingStamina(userData_) - 1, 0);
-    return static_cast<int>(getStaminaRecoveryTimeCountDown() + laterPoints * SECONDS_PER_STAMINA);
+    return static_cast<int>(getStaminaRecoveryTimeCountDown() + laterPoints * kSecondsPerStamina);
 }

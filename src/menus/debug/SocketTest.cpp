@@ -25,7 +25,7 @@ std::vector<UserUnit> testParty()
     const Squad squad = unitManager().getSquadByOrder(0);
     std::vector<UserUnit> party;
     for (std::size_t i = 0; i < kOwners.size(); ++i) {
-        const int userUnitId = squad.userUnitIds[i % Squad::SLOT_COUNT];
+        const int userUnitId = squad.userUnitIds[i % Squad::kSlotCount];
         if (userUnitId < 1)
             return {};
         party.push_back(unitManager().getUserUnitById(userUnitId));

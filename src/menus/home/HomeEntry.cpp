@@ -100,7 +100,7 @@ void Home::checkTutorialStatus()
 void Home::refreshSquadUnitIcon()
 {
     const Squad squad = unitManager().getSquadByOrder(userManager().getUserData().squadInUse);
-    for (int slot = 0; slot < Squad::SLOT_COUNT; ++slot) {
+    for (int slot = 0; slot < Squad::kSlotCount; ++slot) {
         squadWindow_->removeChildByTag(slot);
         UnitSprite* icon = squadIcon(squad.userUnitIds[slot]);
         icon->setTag(slot);

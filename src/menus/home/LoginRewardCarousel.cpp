@@ -11,7 +11,7 @@ using namespace eng;
 
 namespace {
 
-constexpr int kDays = UserManager::LOGIN_REWARD_DAYS;
+constexpr int kDays = UserManager::kLoginRewardDays;
 constexpr Size kPageSize{80, 50};
 constexpr float kRowStep = 20;
 

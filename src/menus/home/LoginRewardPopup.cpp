@@ -102,7 +102,7 @@ void LoginRewardPopup::addWeek(int consecutiveDays)
 
     auto* carousel = window->add(LoginRewardCarousel::create(), Anchor::Middle, centred);
     carousel->setContentSize({0.475f * kWindow.width, kWindow.height / 2});
-    constexpr int kDays = UserManager::LOGIN_REWARD_DAYS;
+    constexpr int kDays = UserManager::kLoginRewardDays;
     carousel->loadIndex((consecutiveDays + kDays - 1) % kDays);
 
     const auto addArrow = [&](bool next, Vec2 anchor, Place place) {

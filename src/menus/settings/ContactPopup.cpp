@@ -77,5 +77,5 @@ void ContactPopup::addTexts()
         add(boxed(text, HAlign::Left, 0.925f, 0.2f), Anchor::TopLeft, at(0.35f, top))->setTextColor(Colors::Yellow);
     };
     addDetail(userManager().getUserData().name, 0.65f);
-    addDetail(NativeBridge::getNativeUserProperty(RESTORE_ID_PROPERTY), 0.61f);
+    addDetail(NativeBridge::getNativeUserProperty(kRestoreIdProperty), 0.61f);
 }

@@ -34,7 +34,7 @@ void saveRestoreId(const Value& answer)
     if (!answer.has("restore_id"))
         return Util::log("Something wrong, a restore id isn't return from server.", false);
     const std::string restoreId = answer["restore_id"].asString();
-    NativeBridge::setNativeUserProperty(RESTORE_ID_PROPERTY, restoreId);
+    NativeBridge::setNativeUserProperty(kRestoreIdProperty, restoreId);
     Util::log("---------- Saving generated restoreId by server: " + restoreId);
 }
 

@@ -57,7 +57,7 @@ bool Start::init()
     // The asset step may replace any picture that has been loaded so far.
     TextureCache::clear();
     Files::purgeCachedEntries();
-    showSplash(NativeBridge::getNativeUserProperty(RESTORE_ID_PROPERTY));
+    showSplash(NativeBridge::getNativeUserProperty(kRestoreIdProperty));
     return true;
 }
 

@@ -9,14 +9,14 @@ namespace networkex {
 
 /// The outcome of an HTTP exchange.
 struct HttpResponse {
-    static constexpr long NO_ANSWER = -1;
+    static constexpr long kNoAnswer = -1;
 
     HttpRequest request;
     /// The transfer worked and the status was 2xx.
     bool succeeded = false;
     std::vector<char> body;
     std::vector<char> headers;
-    long code = NO_ANSWER;
+    long code = kNoAnswer;
     std::string errorText;
 };
 

@@ -63,7 +63,7 @@ void SIOClientImpl::onHandshake(const HttpResponse& response)
 
 void SIOClientImpl::connectToEndpoint(const std::string& endpoint)
 {
-    if (endpoint != SIOPacket::DEFAULT_ENDPOINT)
+    if (endpoint != SIOPacket::kDefaultEndpoint)
         send({Type::Connect, endpoint});
 }
 
@@ -75,7 +75,7 @@ void SIOClientImpl::emit(const std::string& endpoint, const std::string& eventNa
 void SIOClientImpl::disconnectFromEndpoint(const std::string& endpoint)
 {
     clients_.erase(endpoint);
-    if (!clients_.empty() && endpoint != SIOPacket::DEFAULT_ENDPOINT)
+    if (!clients_.empty() && endpoint != SIOPacket::kDefaultEndpoint)
         send({Type::Disconnect, endpoint});
     else
         disconnect();

@@ -42,7 +42,7 @@ SIOPacket SIOPacket::event(const std::string& endpoint, const std::string& name,
 std::string SIOPacket::text() const
 {
     const std::string head =
-        std::to_string(static_cast<int>(type)) + "::" + (endpoint == DEFAULT_ENDPOINT ? "" : endpoint);
+        std::to_string(static_cast<int>(type)) + "::" + (endpoint == kDefaultEndpoint ? "" : endpoint);
     return data.empty() ? head : head + ":" + data;
 }
 

@@ -19,7 +19,7 @@ struct SIOPacket {
         NoOperation = 8,
     };
 
-    static constexpr std::string_view DEFAULT_ENDPOINT = "/";
+    static constexpr std::string_view kDefaultEndpoint = "/";
 
     /// A text that is no packet reads as "no operation".
     static SIOPacket parse(std::string_view text);
@@ -30,7 +30,7 @@ struct SIOPacket {
     std::string eventName() const;
 
     Type type = Type::NoOperation;
-    std::string endpoint{DEFAULT_ENDPOINT};
+    std::string endpoint{kDefaultEndpoint};
     std::string data{};
 };
 

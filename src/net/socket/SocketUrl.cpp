@@ -22,7 +22,7 @@ SocketUrl SocketUrl::split(std::string_view text)
         url.path = text.substr(mark);
         text = text.substr(0, mark);
     }
-    url.port = url.usesTls() ? TLS_PORT : PLAIN_PORT;
+    url.port = url.usesTls() ? kTlsPort : kPlainPort;
     const auto colon = text.find(':');
     if (colon != kNone)
         std::from_chars(text.data() + colon + 1, text.data() + text.size(), url.port);

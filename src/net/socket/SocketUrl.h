@@ -7,13 +7,13 @@ namespace networkex {
 
 /// The pieces of a socket.io or websocket address.
 struct SocketUrl {
-    static constexpr int PLAIN_PORT = 80;
-    static constexpr int TLS_PORT = 443;
+    static constexpr int kPlainPort = 80;
+    static constexpr int kTlsPort = 443;
 
     /// Without a scheme the address is "http"; without a port it has the scheme's usual one.
     static SocketUrl split(std::string_view text);
 
-    bool usesTls() const { return scheme == "https" || scheme == "wss" || port == TLS_PORT; }
+    bool usesTls() const { return scheme == "https" || scheme == "wss" || port == kTlsPort; }
     std::string hostAndPort() const { return host + ":" + std::to_string(port); }
 
     std::string scheme = "http";

@@ -61,10 +61,10 @@ void QuestSquadLayer::renderSquad()
               false);
 
     auto* panel = add(NineSlice::create("window_frame.png", layout.panel), Anchor::TopMiddle, at(0.5f, 1));
-    panel->add(plainLabel(format("%d/%d", squadOrder_ + 1, Squad::MAX_SQUADS), 12), Anchor::TopMiddle,
+    panel->add(plainLabel(format("%d/%d", squadOrder_ + 1, Squad::kMaxSquads), 12), Anchor::TopMiddle,
                at(0.5f, 1) - Vec2(0, 10));
     const Squad squad = unitManager().getSquadByOrder(squadOrder_);
-    for (int slot = 0; slot < Squad::SLOT_COUNT; ++slot)
+    for (int slot = 0; slot < Squad::kSlotCount; ++slot)
         addIcon(panel, unitManager().getUserUnitById(squad.userUnitIds[slot]), kSquadX, slot, layout.iconLift);
     if (solo)
         addAlly(panel);
@@ -73,7 +73,7 @@ void QuestSquadLayer::renderSquad()
 
 void QuestSquadLayer::addAlly(Node* panel)
 {
-    addIcon(panel, ally_.unit, kAllyX, Squad::SLOT_COUNT, kSoloLayout.iconLift, kAllyZ);
+    addIcon(panel, ally_.unit, kAllyX, Squad::kSlotCount, kSoloLayout.iconLift, kAllyZ);
     auto* frame = panel->add(NineSlice::create("friend_name_frame.png"), Anchor::Middle, centred);
     frame->setScale(0.95f);
 

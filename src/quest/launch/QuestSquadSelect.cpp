@@ -165,7 +165,7 @@ std::vector<UserUnit> QuestSquadSelect::getMissionSquad() const
 
 bool QuestSquadSelect::isSquadFull() const
 {
-    return getMissionSquad().size() > Squad::SLOT_COUNT;
+    return getMissionSquad().size() > Squad::kSlotCount;
 }
 
 void QuestSquadSelect::setupLaunchAnimation()

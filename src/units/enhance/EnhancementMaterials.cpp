@@ -28,7 +28,7 @@ void Enhancement::removeMaterial(MaterialIds& materials, int slot)
 void Enhancement::purgeMaterials()
 {
     const std::vector<int> inUse = unitManager().getUserUnitsInUse();
-    for (int slot = UnitManager::MAX_MATERIALS - 1; slot >= 0; --slot) {
+    for (int slot = UnitManager::kMaxMaterials - 1; slot >= 0; --slot) {
         const int id = materialUnitIds[slot];
         if (id == kNone)
             continue;

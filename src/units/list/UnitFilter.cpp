@@ -81,7 +81,7 @@ void UnitFilter::simplify()
 bool UnitFilter::showsAllElements() const
 {
     return elementStatus.at(kAllElements) ||
-           std::ranges::all_of(ALL_ELEMENTS, [this](Element element) { return elementStatus.at(element); });
+           std::ranges::all_of(kEveryElement, [this](Element element) { return elementStatus.at(element); });
 }
 
 bool UnitFilter::showsNoElement() const
@@ -93,7 +93,7 @@ void UnitFilter::applyTo(std::vector<UserUnit>& units) const
 {
     if (!showsAllElements()) {
         std::vector<UserUnit> kept;
-        for (const Element element : ALL_ELEMENTS) {
+        for (const Element element : kEveryElement) {
             if (!elementStatus.at(element))
                 continue;
             std::ranges::copy_if(units, std::back_inserter(kept), [element](const UserUnit& unit) {

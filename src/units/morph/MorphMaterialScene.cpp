@@ -130,7 +130,7 @@ void MorphMaterialScene::fillStoneRow(Node* row)
 
 void MorphMaterialScene::fillElementRow(Node* row, int firstMaterial)
 {
-    for (int column = 0; column < std::ssize(ALL_ELEMENTS); ++column)
+    for (int column = 0; column < std::ssize(kEveryElement); ++column)
         addMaterial(row, firstMaterial + column, 30 + 60 * static_cast<float>(column));
 }
 

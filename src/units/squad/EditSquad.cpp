@@ -35,7 +35,7 @@ void addPageCounter(Node* button, int index)
         button->add(NineSlice::create("stat_backing.png", Size(90, 14)), Anchor::Middle, at(0.5f, 0) + Vec2(0, 4), 1);
     backing->setTag(kPageCounterTag);
     backing->setScale(scale.x, scale.y);
-    backing->add(plainLabel(format("%d/%d", index + 1, Squad::MAX_SQUADS), 12), Anchor::Middle, centred)
+    backing->add(plainLabel(format("%d/%d", index + 1, Squad::kMaxSquads), 12), Anchor::Middle, centred)
         ->setScale(1 / scale.x, 1 / scale.y);
 }
 

@@ -13,7 +13,7 @@ SquadCarousel* SquadCarousel::create()
 
 bool SquadCarousel::init()
 {
-    pageCount_ = Squad::MAX_SQUADS;
+    pageCount_ = Squad::kMaxSquads;
     if (!Carousel::init())
         return false;
     getListener()->onBegan = [this, beginSwipe = getListener()->onBegan](const Touch& touch) {

@@ -79,7 +79,7 @@ bool SquadLayer::init()
 void SquadLayer::renderSquad()
 {
     slots_.clear();
-    for (int slot = 0; slot < Squad::SLOT_COUNT; ++slot)
+    for (int slot = 0; slot < Squad::kSlotCount; ++slot)
         addUnitPanel(slot);
     addSumPanel();
 }
@@ -142,7 +142,7 @@ void SquadLayer::offerFilledSlot(UnitSprite* icon, int slot, int userUnitId)
 
 void SquadLayer::addSumPanel()
 {
-    const float drop = gap_ + Squad::SLOT_COUNT * panelHeight_ + kSumPanelSize.height / 2 - 8;
+    const float drop = gap_ + Squad::kSlotCount * panelHeight_ + kSumPanelSize.height / 2 - 8;
     Node* panel = add(UnitUtil::createWindow(kSumPanelSize), Anchor::Middle, at(0.5f, 1) - Vec2(0, drop));
     addStatsToSumPanel(panel, unitManager().getElementAttackMap(squadOrder_), {});
 }

@@ -11,15 +11,15 @@ namespace {
 /// The first member is the leader, given as the number of times that it has morphed.
 using Lineup = std::vector<BattleCatalogue::Member>;
 
-const Lineup TUTORIAL{{0, 1}, {2, 1}, {46, 1}, {27, 1}};
-const Lineup STARTING{{0, 1}, {2, 1}, {46, 1}, {3, 8}};
-const Lineup SUMMONED{{1, 12}, {27, 5}, {16, 8}, {5, 10}};
-const Lineup LEVELLED{{2, 15}, {28, 10}, {16, 35}, {38, 35}};
-const Lineup MORPHED_ONCE{{2, 35}, {28, 30}, {17, 30}, {19, 25}};
-const Lineup MORPHED_TWICE{{3, 30}, {29, 25}, {18, 25}, {39, 45}};
+const Lineup kTutorial{{0, 1}, {2, 1}, {46, 1}, {27, 1}};
+const Lineup kStarting{{0, 1}, {2, 1}, {46, 1}, {3, 8}};
+const Lineup kSummoned{{1, 12}, {27, 5}, {16, 8}, {5, 10}};
+const Lineup kLevelled{{2, 15}, {28, 10}, {16, 35}, {38, 35}};
+const Lineup kMorphedOnce{{2, 35}, {28, 30}, {17, 30}, {19, 25}};
+const Lineup kMorphedTwice{{3, 30}, {29, 25}, {18, 25}, {39, 45}};
 
-constexpr int TUTORIAL_STAGE = 999100;
-constexpr int PLANETS = 5;
+constexpr int kTutorialStage = 999100;
+constexpr int kPlanets = 5;
 
 class BalanceTest : public PlatformTest {
 protected:
@@ -63,38 +63,38 @@ protected:
 
 TEST_F(BalanceTest, TheTutorialIsHardToLose)
 {
-    const Record record = play({TUTORIAL_STAGE}, TUTORIAL, AutoPlayer::BLIND);
+    const Record record = play({kTutorialStage}, kTutorial, AutoPlayer::kBlind);
     EXPECT_EQ(record.wins, 1);
     EXPECT_GT(record.lowestHealth, 0.9);
 }
 
 TEST_F(BalanceTest, TheStartingSquadWinsTheFirstPlanetAndLosesTheLast)
 {
-    EXPECT_EQ(play(planet(1), STARTING, AutoPlayer::CAREFUL).wins, 1);
-    EXPECT_EQ(play(planet(PLANETS), STARTING, AutoPlayer::CAREFUL).wins, 0);
+    EXPECT_EQ(play(planet(1), kStarting, AutoPlayer::kCareful).wins, 1);
+    EXPECT_EQ(play(planet(kPlanets), kStarting, AutoPlayer::kCareful).wins, 0);
 }
 
 TEST_F(BalanceTest, RoughAimCarriesTheFirstPlanetBrisklyAndItsLastStageIsAFight)
 {
-    const Record record = play(planet(1), STARTING, AutoPlayer::ROUGH);
+    const Record record = play(planet(1), kStarting, AutoPlayer::kRough);
     EXPECT_GT(record.wins, 0.9);
     EXPECT_LT(record.shots, 16);
-    EXPECT_LT(play({planet(1).back()}, STARTING, AutoPlayer::ROUGH).lowestHealth, 0.75);
+    EXPECT_LT(play({planet(1).back()}, kStarting, AutoPlayer::kRough).lowestHealth, 0.75);
 }
 
 TEST_F(BalanceTest, MorphedUnitsWinTheLastPlanet)
 {
-    EXPECT_EQ(play(planet(PLANETS), MORPHED_TWICE, AutoPlayer::CAREFUL).wins, 1);
+    EXPECT_EQ(play(planet(kPlanets), kMorphedTwice, AutoPlayer::kCareful).wins, 1);
 }
 
 TEST_F(BalanceTest, EachPlanetIsHarderThanTheLastAndYieldsToABetterSquad)
 {
-    const Lineup* suited[PLANETS] = {&STARTING, &SUMMONED, &LEVELLED, &MORPHED_ONCE, &MORPHED_TWICE};
+    const Lineup* suited[kPlanets] = {&kStarting, &kSummoned, &kLevelled, &kMorphedOnce, &kMorphedTwice};
     float healthBefore = 1;
-    for (int number = 1; number <= PLANETS; ++number) {
+    for (int number = 1; number <= kPlanets; ++number) {
         SCOPED_TRACE(number);
-        EXPECT_GT(play(planet(number), *suited[number - 1], AutoPlayer::ROUGH).wins, 0.85);
-        const float health = play(planet(number), LEVELLED, AutoPlayer::ROUGH).lowestHealth;
+        EXPECT_GT(play(planet(number), *suited[number - 1], AutoPlayer::kRough).wins, 0.85);
+        const float health = play(planet(number), kLevelled, AutoPlayer::kRough).lowestHealth;
         EXPECT_LT(health, healthBefore);
         healthBefore = health;
     }
@@ -103,7 +103,7 @@ TEST_F(BalanceTest, EachPlanetIsHarderThanTheLastAndYieldsToABetterSquad)
 TEST_F(BalanceTest, EveryStageCanBeWonWithShotsThatAnotherPlayerWouldAccept)
 {
     const std::vector<UserUnit> best = catalogue.squad({{11, 99}, {22, 99}, {33, 99}, {44, 99}});
-    AutoPlayer player(AutoPlayer::ROUGH);
+    AutoPlayer player(AutoPlayer::kRough);
     for (const server::Stage& stage : catalogue.world().stages) {
         SCOPED_TRACE(stage.id);
         HeadlessBattle battle(catalogue.stage(stage.id), best, stage.id);
@@ -122,7 +122,7 @@ TEST_F(BalanceTest, EveryStageCanBeWonWithShotsThatAnotherPlayerWouldAccept)
 
 TEST_F(BalanceTest, TryingShotsLeavesTheRandomSequenceAlone)
 {
-    const HeadlessBattle battle(catalogue.stage(planet(1).front()), squad(STARTING, 110), 1);
+    const HeadlessBattle battle(catalogue.stage(planet(1).front()), squad(kStarting, 110), 1);
     srand48(5);
     const long expected = lrand48();
     srand48(5);

@@ -32,12 +32,12 @@ TEST_F(DamageTest, ElementsCriticalHitsAndEventBonusesMultiplyInOrder)
         unit().element = c.own;
         unit().effects = {{EffectType::AttackUp, c.attackUp, 1, 1}};
         addEnemy().element = c.target;
-        model.eventUnits = {{KNOWN_UNIT, 99, 900}, {KNOWN_UNIT, 0, c.bonusPercent}};
+        model.eventUnits = {{kKnownUnit, 99, 900}, {kKnownUnit, 0, c.bonusPercent}};
         loadDice({{100, c.roll}});
         shoot();
         ASSERT_EQ(damages(), Ints{c.damage});
         EXPECT_EQ(hits()[0].critical, c.roll <= 1);
-        EXPECT_EQ(hits()[0].hp, ENEMY_HP - c.damage);
+        EXPECT_EQ(hits()[0].hp, kEnemyHp - c.damage);
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(DamageTest, AKillShowsWhatWasLeftAndOnlyTheLastHitIsFinal)
 TEST_F(DamageTest, OnlyTheLastWavesBossTakesItsFollowersWithIt)
 {
     const std::tuple<int, BossType, int> cases[] = {
-        {1, BossType::Boss, 0}, {0, BossType::Boss, ENEMY_HP}, {1, BossType::MiniBoss, ENEMY_HP}};
+        {1, BossType::Boss, 0}, {0, BossType::Boss, kEnemyHp}, {1, BossType::MiniBoss, kEnemyHp}};
     for (const auto& [round, type, followerHp] : cases) {
         reset();
         state.round = round;
@@ -130,7 +130,7 @@ TEST_F(DamageTest, StackedEffectsNeverTurnAHitIntoAHeal)
     addEnemy();
     loadDice({{100, 0}});
     shoot();
-    EXPECT_EQ(damages(), Ints{ENEMY_HP});
+    EXPECT_EQ(damages(), Ints{kEnemyHp});
 }
 
 } // namespace

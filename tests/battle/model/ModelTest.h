@@ -36,8 +36,8 @@ protected:
     using Event = GameEventType;
 
     static constexpr int UP = 270; ///< The aim that fires straight up.
-    static constexpr int ENEMY_HP = 10'000;
-    static constexpr int KNOWN_UNIT = 7;
+    static constexpr int kEnemyHp = 10'000;
+    static constexpr int kKnownUnit = 7;
 
     ModelTest()
     {
@@ -61,12 +61,12 @@ protected:
     void reset()
     {
         UserUnit member;
-        member.unitId = KNOWN_UNIT;
+        member.unitId = kKnownUnit;
         member.hp = 250;
         member.attack = 100;
         member.speed = 12500;
         model = QuestModel({{}, std::vector<BattleData>(2)}, std::vector(4, member));
-        model.loadCollisionData({{160, 50}, {30, 30}, {290, 30}, {290, 320}}, {16, 16, 16, 16}, ARENA_SIZE);
+        model.loadCollisionData({{160, 50}, {30, 30}, {290, 30}, {290, 320}}, {16, 16, 16, 16}, kArenaSize);
         for (PartyUnitModel& unit : state.partyUnits) {
             unit.element = Element::None;
             unit.power.clear();
@@ -81,8 +81,8 @@ protected:
         wave.enemies.clear();
         for (const BossType type : enemies) {
             EnemyData& record = wave.enemies.emplace_back();
-            record.unitId = KNOWN_UNIT;
-            record.hp = ENEMY_HP;
+            record.unitId = kKnownUnit;
+            record.hp = kEnemyHp;
             record.attack = 100;
             record.bossType = type;
             record.attacks = {{.bumpComboId = 1, .turn = 2}};
@@ -96,7 +96,7 @@ protected:
         EnemyUnitModel& enemy = state.enemyUnits.emplace_back();
         enemy.posn = posn;
         enemy.radius = 20;
-        enemy.hp = ENEMY_HP;
+        enemy.hp = kEnemyHp;
         enemy.attack = 100;
         enemy.bossType = type;
         enemy.boss = type != BossType::None;
@@ -155,7 +155,7 @@ protected:
         return found;
     }
 
-    static constexpr Draw ANY{1, 0};
+    static constexpr Draw kAny{1, 0};
 
     /// Winds the generator on to a place where its next draws are these.
     static void loadDice(const std::vector<Draw>& draws)

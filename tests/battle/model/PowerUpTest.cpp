@@ -38,7 +38,7 @@ TEST_F(PowerUpTest, TheKindSuitsWhatThePartyCanUse)
         state.hp = c.hurt ? 999 : 1000;
         for (PartyUnitModel& member : state.partyUnits)
             member.superPowerTurns = c.allReady ? 0 : 1;
-        loadDice({ANY, c.draw});
+        loadDice({kAny, c.draw});
         EXPECT_EQ(model.spawnPowerUp(true).type, c.type) << c.draw.lowest << " of " << c.draw.modulus;
     }
 }
@@ -67,7 +67,7 @@ TEST_F(PowerUpTest, MedpacksAreBetterBeforeABoss)
 TEST_F(PowerUpTest, EachTakesAFreeSectionOfTheEdge)
 {
     for (int section = 0; section < 18; ++section) {
-        loadDice({ANY, {18 - section, 0}, {10, 4}});
+        loadDice({kAny, {18 - section, 0}, {10, 4}});
         state.powerUps.push_back(model.spawnPowerUp(AttackUp, false));
     }
     const std::pair<int, eng::Vec2> places[] = {{0, {58, 335}}, {3, {259, 335}}, {4, {295, 56}}, {8, {295, 304}},
@@ -120,7 +120,7 @@ TEST_F(PowerUpTest, CollectingOneAppliesItOnce)
     EXPECT_THAT(collect(AimGuide, 0).partyUnits, party(&PartyUnitModel::showAim, true, false, false, false));
     EXPECT_THAT(collect(AimGuide, 1).partyUnits, party(&PartyUnitModel::showAim, true, true, true, true));
     EXPECT_THAT(collect(SpeedBoost, 0).partyUnits[0].path.at(12), IsAt(160, 90));
-    EXPECT_EQ(collect(AttackUp, 0).enemyUnits[0].hp, ENEMY_HP - 200);
+    EXPECT_EQ(collect(AttackUp, 0).enemyUnits[0].hp, kEnemyHp - 200);
     EXPECT_EQ(next.eventQueue.at(1).at(0), GameEvent(EffectAdded{0, {EffectType::AttackUp, 2, 9, 1}}));
 }
 
@@ -129,7 +129,7 @@ TEST_F(PowerUpTest, AContinueRestoresThePartyAndLeavesThreeGifts)
     state.hp = -20;
     addPowerUp(Time);
     state.eventQueue[7].emplace_back(PartyDamaged{0, 20});
-    loadDice({ANY, ANY, ANY, ANY, {100, 66}, ANY, ANY, ANY, {100, 33}});
+    loadDice({kAny, kAny, kAny, kAny, {100, 66}, kAny, kAny, kAny, {100, 33}});
     model.usedContinue();
 
     EXPECT_EQ(state.hp, 1000);

@@ -13,12 +13,12 @@ namespace {
 class ResumeTest : public ModelTest {
 protected:
     using Damage = std::function<void(QuestState&)>;
-    static constexpr int STAGE = 101;
+    static constexpr int kStage = 101;
 
     /// The second player turn of a boss wave, with a power-up just announced and a shot aimed.
     ResumeTest()
     {
-        model.battleData.stage.stageId = STAGE;
+        model.battleData.stage.stageId = kStage;
         planWave({BossType::Boss});
         model.roundStart(false);
         model.loadEnemyCollisionData({{160, 200}}, {30});
@@ -48,10 +48,10 @@ protected:
 TEST_F(ResumeTest, ABattleComesBackAsItWasSaved)
 {
     EXPECT_EQ(SavedBattle::stageId(), -1);
-    SavedBattle::store(model, STAGE);
-    EXPECT_EQ(SavedBattle::stageId(), STAGE);
+    SavedBattle::store(model, kStage);
+    EXPECT_EQ(SavedBattle::stageId(), kStage);
 
-    const QuestModel loaded = SavedBattle::load(STAGE).value();
+    const QuestModel loaded = SavedBattle::load(kStage).value();
     EXPECT_EQ(loaded.battleData.battles, model.battleData.battles);
     EXPECT_EQ(std::tie(loaded.units, loaded.size, loaded.maxHp), std::tie(model.units, model.size, model.maxHp));
     EXPECT_THAT(loaded.state.eventQueue, ElementsAre(Key(-2), Key(-1)));
@@ -77,9 +77,9 @@ TEST_F(ResumeTest, AResumeReachesTheSameTurnWithoutRepeatingItsStart)
 
 TEST_F(ResumeTest, AMissingShortOrForeignFileIsAFailedLoad)
 {
-    EXPECT_FALSE(SavedBattle::load(STAGE));
-    SavedBattle::store(model, STAGE);
-    EXPECT_FALSE(SavedBattle::load(STAGE + 1));
+    EXPECT_FALSE(SavedBattle::load(kStage));
+    SavedBattle::store(model, kStage);
+    EXPECT_FALSE(SavedBattle::load(kStage + 1));
     EXPECT_EQ(SavedBattle::stageId(), -1);
 
     const std::string bytes = eng::Files::read(path()).value();
@@ -91,10 +91,10 @@ TEST_F(ResumeTest, AMissingShortOrForeignFileIsAFailedLoad)
 
 TEST_F(ResumeTest, AFailedWriteLeavesNothingToResume)
 {
-    SavedBattle::store(model, STAGE);
+    SavedBattle::store(model, kStage);
     std::filesystem::remove(path());
     std::filesystem::create_directory(path());
-    SavedBattle::store(model, STAGE);
+    SavedBattle::store(model, kStage);
     EXPECT_EQ(SavedBattle::stageId(), -1);
 }
 
@@ -105,10 +105,10 @@ TEST_F(ResumeTest, OnlyTheCurrentStateOfAFileMustFitTheBattle)
         QuestModel copy = model;
         spoil(copy.nextState);
         QuestModel::save(copy);
-        EXPECT_TRUE(SavedBattle::load(STAGE));
+        EXPECT_TRUE(SavedBattle::load(kStage));
         spoil(copy.state);
         QuestModel::save(copy);
-        EXPECT_FALSE(SavedBattle::load(STAGE));
+        EXPECT_FALSE(SavedBattle::load(kStage));
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(SkillTest, LasersPierceAndOtherShotsStopAtTheirFirstEnemy)
         addEnemy({160, 300});
         cast({component});
         EXPECT_EQ(damages(), expected);
-        EXPECT_EQ(next.enemyUnits[1].hp < ENEMY_HP, component.type == ComponentType::Laser);
+        EXPECT_EQ(next.enemyUnits[1].hp < kEnemyHp, component.type == ComponentType::Laser);
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(SkillTest, AnExplosionHitsEverythingInReachOnceAndKeepsTheShotGoing)
     cast({{ComponentType::Explosion, 1, 1}, {ComponentType::Explosion, 1, 0.5f}});
     EXPECT_EQ(damages(), (Ints{150, 150}));
     EXPECT_THAT(hits(), Each(Field(&EnemyDamaged::hitCounter, 2)));
-    EXPECT_EQ(next.enemyUnits[1].hp, ENEMY_HP);
+    EXPECT_EQ(next.enemyUnits[1].hp, kEnemyHp);
     EXPECT_EQ(framesOf(Event::ProjectileAbsorbed), (Ints{0, 0}));
     EXPECT_EQ(next.frames, 102);
 }
@@ -119,8 +119,8 @@ TEST_F(SkillTest, SeekersSkipWhatTheyTouchAndALanceTurnsOnce)
     cast({{ComponentType::HomingLance, 1, 3}});
     EXPECT_THAT(next.projectiles, Each(Field(&ProjectileModel::velocity, IsAt(5, 0))));
     EXPECT_THAT(next.enemyUnits,
-                ElementsAre(Field(&EnemyUnitModel::hp, ENEMY_HP - 300), Field(&EnemyUnitModel::hp, ENEMY_HP - 300),
-                            Field(&EnemyUnitModel::hp, ENEMY_HP)));
+                ElementsAre(Field(&EnemyUnitModel::hp, kEnemyHp - 300), Field(&EnemyUnitModel::hp, kEnemyHp - 300),
+                            Field(&EnemyUnitModel::hp, kEnemyHp)));
 }
 
 TEST_F(SkillTest, EveryEffectComponentGivesItsEffect)
@@ -188,7 +188,7 @@ TEST_F(SkillTest, AnInstantKillIsUsedUpByAnyEnemyButABoss)
     unit().ability = {{ComponentType::InstantKill, 1, 1}, {ComponentType::FirstHit, 1, 1}};
     addEnemy();
     EXPECT_THAT(shoot().partyUnits[0].effects, IsEmpty());
-    EXPECT_EQ(damages(), Ints{ENEMY_HP});
+    EXPECT_EQ(damages(), Ints{kEnemyHp});
 
     state.enemyUnits[0].boss = true;
     EXPECT_THAT(shoot().partyUnits[0].effects, ElementsAre(Field(&Effect::type, EffectType::InstantKill)));

@@ -19,7 +19,7 @@ protected:
     int countdown() const { return state.enemyUnits[0].powerTurns[0]; }
 
     /// Its lower beam reaches the first unit from (160, 200) in its fifth frame.
-    static constexpr SkillComponent TWIN_LASER{ComponentType::Laser, 2, 2};
+    static constexpr SkillComponent kTwinLaser{ComponentType::Laser, 2, 2};
 };
 
 TEST_F(TurnTest, ThePartyIsMadeFromItsUnitsAndTheirBoosts)
@@ -116,7 +116,7 @@ TEST_F(TurnTest, AUnitIsMovedOutOfTheLivingOnly)
     addShield({60, 30});
     const eng::Vec2 moved = model.setClearPosn(1);
     EXPECT_GE(moved.distance({60, 30}), 41);
-    EXPECT_EQ(QuestModel::checkWallCollision(moved, 16, model.size), QuestModel::NO_WALL);
+    EXPECT_EQ(QuestModel::checkWallCollision(moved, 16, model.size), QuestModel::kNoWall);
 }
 
 TEST_F(TurnTest, TurnsGoRoundThePartyAndCountEverythingDown)
@@ -168,7 +168,7 @@ TEST_F(TurnTest, EnemyDamageKnowsAdvantageAndInvincibility)
                                                     {Element::Earth, true, 0}};
     for (const auto& [element, invincible, damage] : cases) {
         reset();
-        addAttacker({160, 200}, TWIN_LASER).element = Element::Fire;
+        addAttacker({160, 200}, kTwinLaser).element = Element::Fire;
         unit().element = element;
         if (invincible)
             unit().effects = {{EffectType::Invincible, 1, 1, 1}};
@@ -182,10 +182,10 @@ TEST_F(TurnTest, EnemyDamageKnowsAdvantageAndInvincibility)
 
 TEST_F(TurnTest, AttacksFollowEachOtherAndABossWindsUp)
 {
-    addAttacker({160, 200}, TWIN_LASER, BossType::MiniBoss);
-    addAttacker({160, 200}, TWIN_LASER).hp = 0;
-    addAttacker({160, 200}, TWIN_LASER).powerTurns = {1};
-    addAttacker({160, 200}, TWIN_LASER).powers[0].push_back(TWIN_LASER);
+    addAttacker({160, 200}, kTwinLaser, BossType::MiniBoss);
+    addAttacker({160, 200}, kTwinLaser).hp = 0;
+    addAttacker({160, 200}, kTwinLaser).powerTurns = {1};
+    addAttacker({160, 200}, kTwinLaser).powers[0].push_back(kTwinLaser);
     model.enemyTurn();
 
     EXPECT_EQ(framesOf(Event::ComponentActivated), (Ints{0, 15, 15}));

@@ -29,7 +29,7 @@ TEST(SkillComponentAnim, EveryKindEndsAndClearsItsNodesAway)
     const std::size_t before = battle.arena->getChildren().size();
     for (const ComponentType type : {ComponentType::Laser, ComponentType::Shockwave, ComponentType::Bullet,
                                      ComponentType::Homing, ComponentType::HomingLance, ComponentType::Explosion}) {
-        for (const Element element : ALL_ELEMENTS) {
+        for (const Element element : kEveryElement) {
             SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type));
             SkillComponentAnim animation(type, 1, flown(battle, type, 1, element));
             for (Node* node : animation.getNodes())

@@ -35,7 +35,7 @@ private:
 
     Journey& game_;
     BattleSteps battle_;
-    AutoPlayer aim_{AutoPlayer::ROUGH};
+    AutoPlayer aim_{AutoPlayer::kRough};
     std::string shotPrefix_;
     int pictures_ = 0;
     int pointersFollowed_ = 0;

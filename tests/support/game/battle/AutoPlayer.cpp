@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int FULL_CIRCLE = 360;
+constexpr int kFullCircle = 360;
 
 /// Puts lrand48 back where it was.
 class RandomSequenceKeeper {
@@ -50,18 +50,18 @@ eng::Vec2 Shot::drag(float length) const
 Shot AutoPlayer::choose(const QuestModel& model, bool mayUseSuperPower)
 {
     const bool superPower = mayUseSuperPower && model.activeUnit().superPowerTurns <= 0;
-    const int first = roll(FULL_CIRCLE);
+    const int first = roll(kFullCircle);
     int bestAim = first;
     long long bestWorth = std::numeric_limits<long long>::min();
     for (int attempt = 0; attempt < skill_.tries; ++attempt) {
-        const int aim = (first + attempt * FULL_CIRCLE / skill_.tries) % FULL_CIRCLE;
+        const int aim = (first + attempt * kFullCircle / skill_.tries) % kFullCircle;
         if (const long long worth = worthOf(preview(model, {aim, superPower})); worth > bestWorth) {
             bestWorth = worth;
             bestAim = aim;
         }
     }
     const int slip = roll(2 * skill_.wobble + 1) - skill_.wobble;
-    return {(bestAim + slip + FULL_CIRCLE) % FULL_CIRCLE, superPower};
+    return {(bestAim + slip + kFullCircle) % kFullCircle, superPower};
 }
 
 QuestState AutoPlayer::preview(const QuestModel& model, Shot shot)
@@ -73,7 +73,7 @@ QuestState AutoPlayer::preview(const QuestModel& model, Shot shot)
 std::optional<Shot> AutoPlayer::find(const QuestModel& model, const std::function<bool(const QuestState&)>& isWanted,
                                      bool superPower)
 {
-    for (int aim = 0; aim < FULL_CIRCLE; ++aim)
+    for (int aim = 0; aim < kFullCircle; ++aim)
         if (isWanted(preview(model, {aim, superPower})))
             return Shot{aim, superPower};
     return std::nullopt;

@@ -22,11 +22,11 @@ public:
         int tries;  ///< Aims that it weighs, spread around the circle.
         int wobble; ///< Degrees by which its hand may miss the best of them.
     };
-    static constexpr Skill CAREFUL{24, 0};
-    static constexpr Skill ROUGH{4, 12};
-    static constexpr Skill BLIND{1, 0};
+    static constexpr Skill kCareful{24, 0};
+    static constexpr Skill kRough{4, 12};
+    static constexpr Skill kBlind{1, 0};
 
-    explicit AutoPlayer(Skill skill = CAREFUL, unsigned seed = 1) : skill_(skill), hand_(seed) {}
+    explicit AutoPlayer(Skill skill = kCareful, unsigned seed = 1) : skill_(skill), hand_(seed) {}
 
     /// The active unit's most useful shot. It arms a super power that is ready, if it may.
     Shot choose(const QuestModel& model, bool mayUseSuperPower = true);

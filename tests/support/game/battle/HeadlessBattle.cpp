@@ -10,8 +10,8 @@
 namespace {
 
 // The circles that the scene takes from its nodes. Every unit's circle is centred on its picture.
-constexpr float BALL_RADIUS = 16.0f;
-constexpr float POINTS_PER_RECORD_RADIUS = 0.45f;
+constexpr float kBallRadius = 16.0f;
+constexpr float kPointsPerRecordRadius = 0.45f;
 
 struct Circles {
     std::vector<eng::Vec2> posns;
@@ -20,8 +20,8 @@ struct Circles {
     template <class Placement>
     void add(const Placement& place, int recordRadius, float scale = 1)
     {
-        posns.push_back(ARENA_SIZE.at(place.posX, place.posY));
-        radii.push_back(static_cast<float>(recordRadius) * scale * POINTS_PER_RECORD_RADIUS);
+        posns.push_back(kArenaSize.at(place.posX, place.posY));
+        radii.push_back(static_cast<float>(recordRadius) * scale * kPointsPerRecordRadius);
     }
 };
 
@@ -31,7 +31,7 @@ HeadlessBattle::HeadlessBattle(const QuestBattleData& stage, const std::vector<U
 {
     eng::Clock::fixRandomSeed(seed);
     model_ = QuestModel(stage, squad);
-    model_.loadCollisionData(drawPartyPositions(ARENA_SIZE, false), std::vector(squad.size(), BALL_RADIUS), ARENA_SIZE);
+    model_.loadCollisionData(drawPartyPositions(kArenaSize, false), std::vector(squad.size(), kBallRadius), kArenaSize);
     startWave();
     runToPlayerTurn();
 }
@@ -79,7 +79,7 @@ void HeadlessBattle::startWave()
     model_.loadEnemyCollisionData(enemies.posns, enemies.radii);
     model_.loadShieldCollisionData(shields.posns, shields.radii);
     model_.loadGyropadCollisionData(pads.posns, pads.radii);
-    for (int index = 0; index < QuestModel::PARTY_SIZE; ++index)
+    for (int index = 0; index < QuestModel::kPartySize; ++index)
         model_.setClearPosn(index);
 }
 
