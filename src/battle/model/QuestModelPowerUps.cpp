@@ -127,7 +127,7 @@ void useMedpack(QuestState& work, int frame, int level, int maxHp)
 {
     const float share = kMedpackHeal[std::clamp(level, 0, kTopMedpackLevel)];
     const int heal = std::min(truncated(static_cast<float>(maxHp) * share), reduced(maxHp, work.hp));
-    work.hp += heal;
+    work.hp = reduced(work.hp, -heal);
     queueEvent(work, frame, PartyHealed{heal});
 }
 

@@ -48,7 +48,7 @@ void healForWave(QuestState& state, int maxHp, const BattleData& wave)
     const auto full = static_cast<float>(maxHp);
     const float missing = 1.0f - static_cast<float>(state.hp) / full;
     const int heal = truncated(full * missing * kWaveHeal * healFactor(wave));
-    state.hp += heal;
+    state.hp = reduced(state.hp, -heal);
     queueEvent(state, QuestState::kRoundStartFrame, PartyHealed{heal});
 }
 

@@ -30,6 +30,33 @@ bool isAllPlaced(const QuestState& state)
            isPlaced(state.weakSpot);
 }
 
+/// Counters are added to turn after turn, so one that starts near the end of its range would overflow.
+bool areCounts(std::initializer_list<int> numbers)
+{
+    constexpr int limit = 1'000'000;
+    return all_of(numbers, [](int number) { return number >= -limit && number <= limit; });
+}
+
+bool hasCounts(const std::vector<Effect>& effects)
+{
+    return all_of(effects, [](const Effect& effect) { return areCounts({effect.turns}); });
+}
+
+bool hasSaneCounters(const QuestState& state)
+{
+    const auto party = [](const PartyUnitModel& unit) {
+        return areCounts({unit.maxTurns, unit.superPowerTurns, unit.freezeFrame}) && hasCounts(unit.effects);
+    };
+    const auto enemy = [](const EnemyUnitModel& unit) {
+        const auto isCount = [](int turns) { return areCounts({turns}); };
+        return all_of(unit.powerTurns, isCount) && all_of(unit.maxTurns, isCount) && hasCounts(unit.effects);
+    };
+    const auto powerUp = [](const PowerUpModel& item) { return areCounts({item.turn, item.level}); };
+    const auto gyropad = [](const GyropadModel& pad) { return areCounts({pad.angle, pad.rotationSpeed, pad.limit}); };
+    return areCounts({state.turns, state.parTurns, state.componentsActivated}) && all_of(state.partyUnits, party) &&
+           all_of(state.enemyUnits, enemy) && all_of(state.powerUps, powerUp) && all_of(state.gyropads, gyropad);
+}
+
 bool fitsRecord(const EnemyUnitModel& enemy, const EnemyData& record)
 {
     const size_t attacks = record.attacks.size();
@@ -59,7 +86,8 @@ bool isReplayable(const QuestState& shot)
 bool fitsBattle(const QuestState& state, const QuestBattleData& battle)
 {
     return countOf(state.partyUnits) == QuestModel::kPartySize && isIndexIn(state.activeUnit, state.partyUnits) &&
-           isIndexIn(state.round, battle.battles) && fitsWave(state, battle.battles[state.round]) && isAllPlaced(state);
+           isIndexIn(state.round, battle.battles) && fitsWave(state, battle.battles[state.round]) &&
+           isAllPlaced(state) && hasSaneCounters(state);
 }
 
 bool canAdoptState(const QuestModel& model, const QuestState& state)

@@ -4,7 +4,7 @@
 #include "battle/model/QuestModel.h"
 
 /// Whether the state has four party units, an active one among them, a round of this battle with that wave's numbers
-/// of enemies, shields and gyropads, and positions that are numbers.
+/// of enemies, shields and gyropads, positions that are numbers, and counters that are far from overflowing.
 bool fitsBattle(const QuestState& state, const QuestBattleData& battle);
 
 /// Whether another player's turn start or continue fits the battle and is of the round that the model is in now.

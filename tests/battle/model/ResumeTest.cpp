@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "tests/battle/model/ModelTest.h"
 
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -42,6 +43,8 @@ protected:
         [](QuestState& s) { s.shields.emplace_back(); },
         [](QuestState& s) { s.gyropads.emplace_back(); },
         [](QuestState& s) { s.partyUnits[2].posn.x = NAN; },
+        [](QuestState& s) { s.turns = INT_MAX; },
+        [](QuestState& s) { s.enemyUnits[0].powerTurns[0] = INT_MIN; },
     };
 };
 
