@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kForegroundDelay = 0.4f;
 constexpr float kButtonHeight = 30;
+constexpr float kBackButtonHeight = kButtonHeight + 4;
 constexpr float kButtonGap = 15;
 constexpr int kBarSlideTag = 2;
 constexpr int kOpaque = 255;
@@ -164,6 +165,7 @@ void QuestMultiRoom::setupButtons()
 IconButton* QuestMultiRoom::createBackButton()
 {
     IconButton* button = MenuScene::createBackButton();
+    button->setContentSize({widthOf(button), kBackButtonHeight});
     button->setOnTouch([this] { confirmLeaving(); });
     return button;
 }
