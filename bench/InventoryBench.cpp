@@ -1,5 +1,6 @@
 // The unit list of a player who owns 1,000 units: how long it takes to open, and the processor's time for a frame
 // while it is dragged and coasts.
+#include "bench/Timing.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "tests/support/game/Journey.h"
@@ -8,7 +9,6 @@
 #include "units/list/UnitsListLayer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 using namespace eng;
@@ -22,13 +22,6 @@ constexpr int kOpenings = 7;
 constexpr int kSwipes = 20;
 constexpr int kDraggedFrames = 12;
 constexpr int kCoastingFrames = 24;
-
-double millisecondsFor(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double percentile(std::vector<double> samples, std::size_t percent)
 {
@@ -59,7 +52,7 @@ std::vector<double> measureOpenings(Journey& game)
             director().popScene();
             game.wait(1);
         }
-        times.push_back(millisecondsFor([] {
+        times.push_back(millisecondsOf([] {
             director().pushScene(Inventory::createScene());
             turnFrame();
         }));
@@ -72,7 +65,7 @@ std::vector<double> measureScrolling(Journey& game)
 {
     std::vector<double> times;
     const auto measure = [&](const std::function<void()>& frame) {
-        times.push_back(millisecondsFor([&] {
+        times.push_back(millisecondsOf([&] {
             frame();
             director().draw();
         }));

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,14 @@ GLint whole(float pixels)
     return static_cast<GLint>(std::lround(pixels));
 }
 
+/// A software GL driver allocates and frees large buffers for every draw call. Left to itself, the C library hands
+/// them back to the system each time, and the page faults then cost more than the drawing.
+void keepFreedMemoryAtHand()
+{
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
 void setAttribute(GLuint location, GLint count, GLenum type, GLsizei stride, std::size_t offset)
 {
     glEnableVertexAttribArray(location);
@@ -70,6 +79,7 @@ Renderer& Renderer::instance()
 
 Renderer::Renderer()
 {
+    keepFreedMemoryAtHand();
     const Color4 white;
     white_ = make<Texture>(1, 1, &white);
     normalShader_ = make<ShaderProgram>(kVertexShader, kFragmentShader);
