@@ -425,6 +425,9 @@ TEST(BattleJourney, OnlyAReleasedAimFiresAndItIsTheShotThatWasArmed)
     // The same aim as before, but armed, and let go at once.
     game.tap(game.first<QuestHudLayer>()->getSuperButton());
     game.drag(from, pulled, 0);
+    // The shot is on its way during the cut-in, so SUPER no longer disarms it.
+    game.tap(game.first<QuestHudLayer>()->getSuperButton());
+    EXPECT_TRUE(battle.quest()->getSuperPowerActive());
     game.waitUntil("the shot", [&] { return battle.quest()->getTurnState() == TurnState::PlayerActive; });
     const PartyUnitModel& fired = battle.model().activeUnit();
     EXPECT_EQ(fired.superPowerTurns, fired.maxTurns + 1);

@@ -242,7 +242,9 @@ void QuestHudLayer::stopWiggle()
 
 void QuestHudLayer::touchedSuperButton()
 {
-    if (scene_->getTurnState() != TurnState::PlayerTurn || scene_->getModel().activeUnit().superPowerTurns != 0)
+    // Once fired, the shot keeps the power it was computed with, through the cut-in too.
+    if (scene_->getTurnState() != TurnState::PlayerTurn || scene_->hasFired() ||
+        scene_->getModel().activeUnit().superPowerTurns != 0)
         return;
     if (scene_->isMultiplayer() && scene_->isTurn())
         scene_->getSynchroniser()->sendShowSuperPower();
