@@ -11,6 +11,7 @@
 #include "server/rules/Squads.h"
 #include "tests/support/game/QuestSteps.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ranges>
 
@@ -48,6 +49,22 @@ void leaveAndComeBack(Journey& game)
     game.goToBackground();
     game.comeToForeground();
     game.wait(1);
+}
+
+/// The stages of the open cell stand 10 apart as they are drawn, scaled down, and 10 clear of its ends.
+void expectOpenStagesEvenlySpaced(Journey& game)
+{
+    const auto cells = game.all<QuestExpandMenu>();
+    const auto open = std::ranges::find_if(cells, &ExpandMenu::isOpen);
+    ASSERT_NE(open, cells.end());
+    const Node* stages = (*open)->getSubPanel();
+    ASSERT_FALSE(stages->getChildren().empty());
+    float top = 0;
+    for (const Node* panel : stages->getChildren()) {
+        EXPECT_NEAR(bottomOf(panel) - top, 10, 0.01f);
+        top = topOf(panel);
+    }
+    EXPECT_NEAR(heightOf(stages) - top, 10, 0.01f);
 }
 
 std::vector<Screen> screensOverTheRoot()
@@ -98,6 +115,7 @@ TEST(QuestMapsJourney, ListViewSpecialMissionsAndAnEventBoughtOpen)
     EXPECT_EQ(KeyValueStore::instance().getString("quest_view_preference"), "list");
     game.screenshot("quest-list");
     tapRow(game, "Verdane");
+    expectOpenStagesEvenlySpaced(game);
     game.screenshot("quest-list-open");
     game.tap("Verdane");
 
@@ -127,6 +145,7 @@ TEST(QuestMapsJourney, ListViewSpecialMissionsAndAnEventBoughtOpen)
 
     // Its stages take no energy.
     tapRow(game, "Ember Mines");
+    expectOpenStagesEvenlySpaced(game);
     EXPECT_FALSE(game.sees("unlockButton"));
     game.screenshot("quest-special-open");
     chooseStage(game, kEmberSeam);

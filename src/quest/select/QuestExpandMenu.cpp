@@ -91,7 +91,8 @@ Node* QuestExpandMenu::createSubPanel()
         });
         list->add(panel, Anchor::BottomMiddle, at(0.5f, 0) + Vec2(0, y))->setScale(kStageScale);
         stagePanels_.emplace_back(panel);
-        y += panel->getContentSize().height + kStageGap;
+        // The next stands clear of this one's top edge as it is drawn, scaled down.
+        y = topOf(panel) + kStageGap;
     }
     list->setContentSize({getContentSize().width, y});
     return list;
