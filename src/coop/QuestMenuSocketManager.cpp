@@ -83,13 +83,19 @@ void QuestMenuSocketManager::onConnect()
 void QuestMenuSocketManager::onClose()
 {
     log("Quest Menu socket is closed ");
-    if (roomScene_)
-        roomScene_->showDisconnect();
+    endRoom();
 }
 
 void QuestMenuSocketManager::onError()
 {
     log("Quest Menu socket is closed with error ");
+    endRoom();
+}
+
+void QuestMenuSocketManager::endRoom()
+{
+    // The player is told the room is over, so the connection's own reconnect must not join it after all.
+    connectionCallback_ = nullptr;
     if (roomScene_)
         roomScene_->showDisconnect();
 }

@@ -69,6 +69,8 @@ private:
     void publishRoom();
     void cancelJoinTimeout();
     void failWith(const std::string& message);
+    /// The connection closed or failed.
+    void endRoom();
 
     QuestMultiRoom* roomScene_;
     int ownUid_;

@@ -162,6 +162,44 @@ TEST(Room, DoesNotSurviveTheBackground)
     });
 }
 
+TEST(Room, ARoomThatLostItsConnectionOnTheWayInIsNotJoinedByTheReconnect)
+{
+    struct JoinWatch : SocketObserver {
+        JoinWatch() { SocketManager::getInstance()->addObserver(this); }
+        ~JoinWatch() override { SocketManager::getInstance()->removeObserver(this); }
+        void onNotify(std::shared_ptr<NetworkMessage> message) override
+        {
+            joins += messageAs<JoinedMessage>(message) != nullptr;
+        }
+        void onClose() override {}
+        void onConnect() override { ++connects; }
+        void onError() override {}
+        int joins = 0;
+        int connects = 0;
+    };
+    std::unique_ptr<JoinWatch> watch;
+    Crew crew({{.name = "Ada"}});
+    crew.all([&](Player& host) {
+        coop::openLobby(host, RoomType::Public);
+        SocketManager::getInstance()->disconnect();
+        watch = std::make_unique<JoinWatch>();
+    });
+    // The socket opens, but the server's word that it is connected is still on its way when it is cut.
+    crew.delay(0, 60);
+    crew.all([](Player& host) { coop::hostRoom(host, coop::kFirstStage); });
+    crew.cutOff(0);
+    crew.delay(0, 0);
+    crew.all([&](Player& host) {
+        host.waitFor(coop::kTerminated);
+        host.wait(32);
+        EXPECT_EQ(watch->connects, 1) << "the connection's own reconnect";
+        EXPECT_EQ(watch->joins, 0);
+        host.screenshot("coop-terminated-after-reconnect");
+        coop::dismissEnding(host, coop::kTerminated, "CONTINUE");
+        watch.reset();
+    });
+}
+
 TEST(Room, AJoinWithoutARoomSceneArmsNoTimeOut)
 {
     playAlone([](Player& game) {

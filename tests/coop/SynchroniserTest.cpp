@@ -357,7 +357,10 @@ TEST(Synchroniser, ALostConnectionEndsTheMission)
     crew.cutOff(0);
     crew.all([](Player& player) {
         player.waitFor(coop::kTerminated, 1);
-        player.wait(8);
+        // The connection comes back on its own 20 s later, but the player is not brought back, nor told again.
+        player.wait(30);
+        EXPECT_TRUE(SocketManager::getInstance()->getIsConnected());
+        EXPECT_EQ(player.findAll(coop::kTerminated).size(), 1u);
         player.tap("CONTINUE");
         player.waitUntil(
             "the way back", [] { return !battle(); }, 2);
