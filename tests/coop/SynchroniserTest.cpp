@@ -367,4 +367,26 @@ TEST(Synchroniser, ALostConnectionEndsTheMission)
     });
 }
 
+TEST(Synchroniser, AHostWhoLeavesDuringAnothersTurnLeavesItToBePlayed)
+{
+    constexpr int kDara = kCleo + 1;
+    play({kCleo, kBo, kMe, kDara}, kBo, [](SharedBattle& shared) {
+        battle()->getModel().units[2].level += 100;
+        shared.startTurnOf(kCleo);
+        receive<LeaveMessage>(kDara);
+        EXPECT_THAT(shared.owners(), ElementsAre(kCleo, kBo, kMe, kBo));
+
+        // The strongest unit's owner takes over the host's own units and those that the host held.
+        receive<LeaveMessage>(kBo);
+        receive<LeaveMessage>(kBo);
+        EXPECT_EQ(shared.sync().hostUID, shared.me);
+        EXPECT_THAT(shared.owners(), ElementsAre(kCleo, kMe, kMe, kMe));
+        shared.game.waitFor("P1 abandoned the Mission. P" + std::to_string(shared.me) + " is the new Host.", 1);
+
+        EXPECT_EQ(battle()->getTurnState(), TurnState::PlayerTurn);
+        receiveState<QuestStateMessage>(kCleo, AutoPlayer::preview(shared.steps.model(), kShot));
+        shared.waitFor(TurnState::PlayerActive);
+    });
+}
+
 } // namespace
