@@ -19,13 +19,13 @@ struct CommandLine : testing::Test {
     TempDir home;
     std::string output;
 
-    /// With no display.
+    /// With no display, as in a login that set up no desktop session.
     int run(const std::string& arguments)
     {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tolvane");
         const std::string command =
-            "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-            "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=\"$PWD\" '" + program + "' " + arguments + " >output 2>&1";
+            "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " +
+            "XDG_DATA_HOME=\"$PWD\" '" + program + "' " + arguments + " >output 2>&1";
         const int status = std::system(command.c_str());
         output = eng::Files::read(home.path() + "output").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
