@@ -26,7 +26,7 @@ eng::Size parseSize(const std::string& text)
 std::optional<Options> Options::parse(int argc, const char* const* argv)
 {
     Options options;
-    std::string profile = platform::Profile::defaultFolder(), settings, size;
+    std::string profile, settings, size;
 
     CLI::App parser("Tolvane: fling your squad through walled arenas. The mouse is your finger; Escape goes back.",
                     "tolvane");
@@ -49,7 +49,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv)
         throw std::runtime_error(error.what() + std::string(" (see --help)"));
     }
 
-    options.profile = profile;
+    // Looked up only now, so that the help and a wrong option need no home folder.
+    options.profile = profile.empty() ? platform::Profile::defaultFolder() : std::filesystem::path(profile);
     options.settings = settings;
     if (!size.empty())
         options.size = parseSize(size);

@@ -19,13 +19,13 @@ struct CommandLine : testing::Test {
     TempDir home;
     std::string output;
 
-    /// With no display.
-    int run(const std::string& arguments)
+    /// With no display, as in a login that set up no desktop session.
+    int run(const std::string& arguments, const std::string& environment = "XDG_DATA_HOME=\"$PWD\"")
     {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tolvane");
-        const std::string command =
-            "cd '" + home.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-            "XDG_RUNTIME_DIR=\"$PWD\" XDG_DATA_HOME=\"$PWD\" '" + program + "' " + arguments + " >output 2>&1";
+        const std::string command = "cd '" + home.path() +
+                                    "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " +
+                                    environment + " '" + program + "' " + arguments + " >output 2>&1";
         const int status = std::system(command.c_str());
         output = eng::Files::read(home.path() + "output").value_or("");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -39,6 +39,10 @@ TEST_F(CommandLine, HelpExplainsTheOptions)
     EXPECT_EQ(run("--help"), 0);
     for (const char* option : {"--profile", "--settings", "--language", "--size", "--debug"})
         EXPECT_THAT(output, HasSubstr(option));
+
+    // With no home, there is no default profile; the help does not need one.
+    EXPECT_EQ(run("--help", "-u HOME -u XDG_DATA_HOME"), 0);
+    EXPECT_THAT(output, HasSubstr("--profile"));
 }
 
 TEST_F(CommandLine, WhatStopsAStartIsSaidInOneLine)

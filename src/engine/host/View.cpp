@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace eng {
@@ -19,10 +20,19 @@ constexpr Size kPhoneShape{320, 568};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// Wayland needs either its socket's name or the session's runtime folder; without both, asking for it only prints
+/// an error of its own to the terminal, beside ours.
+bool mayHaveWayland()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return (display && *display) || (runtime && runtime[0] == '/');
+}
+
 void startVideo()
 {
     // Without a display SDL would settle for an invisible window, which only tests want, and they ask for it.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland() ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
