@@ -4,7 +4,10 @@ set(content ${PROJECT_SOURCE_DIR}/content)
 cmake_path(GET PROJECT_BINARY_DIR PARENT_PATH assets)
 cmake_path(APPEND assets assets)
 
-add_custom_target(world COMMAND ${CMAKE_COMMAND} -E copy_directory ${content}/world ${assets}/world)
+# Copied afresh, so that a world file taken out of content/ is gone from the served world too.
+add_custom_target(world
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${assets}/world
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${content}/world ${assets}/world)
 
 add_custom_command(OUTPUT ${content}/node_modules/.package-lock.json
     COMMAND npm ci --no-audit --no-fund --loglevel=error

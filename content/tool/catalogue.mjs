@@ -7,11 +7,11 @@ import { Folder } from './folder.mjs';
 import { contentDir, sourcesIn } from './paths.mjs';
 import { stringTables } from './strings.mjs';
 
-// The code that each renderer runs: folders and files of content/.
+// The code that each renderer runs: folders and files of content/. paths.mjs chooses the fonts that lettering is set in.
 const RENDERER_CODE = {
-  picture: ['tool/render/picture/'],
+  picture: ['tool/render/picture/', 'tool/paths.mjs'],
   sound: ['tool/render/sound/', 'tool/ffmpeg.mjs'],
-  video: ['tool/render/', 'tool/ffmpeg.mjs'],
+  video: ['tool/render/', 'tool/ffmpeg.mjs', 'tool/paths.mjs'],
 };
 const rendererVersions = new Map();
 

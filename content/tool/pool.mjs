@@ -46,13 +46,16 @@ export async function renderMissing(assets) {
     .sort((a, b) => effortOf(a) - effortOf(b));
   const total = queue.length;
   const faults = [];
-  const progress = setInterval(() => console.log(`content: rendering ${total - queue.length}/${total}`), PROGRESS_INTERVAL_MS);
+  // Counted when finished, so that the slow ones still under way at the end do not read as done.
+  let finished = 0;
+  const progress = setInterval(() => console.log(`content: rendered ${finished}/${total}`), PROGRESS_INTERVAL_MS);
 
   async function drain() {
     const worker = new Worker();
     for (let asset = queue.pop(); asset; asset = queue.pop()) {
       const fault = isCached(asset.hash) ? null : await worker.render(asset);
       if (fault) faults.push(`content/${asset.source}: ${asset.path}: ${fault}`);
+      finished++;
     }
     worker.stop();
   }
