@@ -8,6 +8,7 @@
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "tests/support/game/UnitSteps.h"
+#include "units/Units.h"
 #include "units/detail/UnitDetail.h"
 #include "units/morph/MorphDetailScene.h"
 #include "units/morph/MorphMaterialScene.h"
@@ -107,6 +108,34 @@ TEST(Morphing, MaterialsAreCombinedAndASquadMemberIsMorphedWithThem)
     EXPECT_EQ(std::ranges::count(game.soundsPlayed(), "sfx_morph.mp3"), 1);
     game.pressBack();
     game.waitFor<MorphTargetSelectScene>();
+}
+
+TEST(Morphing, TheLastUnitThatCanMorphTakesItsEmptyListAlong)
+{
+    Journey game;
+    const int member = game.signUp({.squad = {{kRipeUnit, 99}},
+                                    .items = {{kStone, 6}, {kJewel, 1}, {kFirstCrystal, 15}},
+                                    .credits = 15000})
+                           .squadIds[0];
+    game.startAt();
+    // As far as the client knows, no other unit of the player's has a morph, nor has what this one becomes.
+    const UnitEvolution morph = unitManager().getUnitEvolutionByUnitId(kRipeUnit);
+    unitManager().setUnitMasterData(
+        parseJson(format(R"({"unit_evolution": [{"id": %d, "unit_id": %d, "result_unit_id": %d, "base_unit_id": %d}]})",
+                         morph.id, morph.unitId, morph.resultUnitId, morph.baseUnitId))
+            .value());
+    openUnitScreen(game, "MORPH");
+    ASSERT_EQ(listedUnitIds(game), std::vector<int>{kRipeUnit});
+    tapUnit(game, member);
+    game.tap("morphButton");
+    game.waitFor<MorphResultScene>();
+    EXPECT_FALSE(game.first<MorphTargetSelectScene>());
+    game.tap(visibleSize().centre());
+    game.waitFor<UnitDetail>();
+    game.wait(1);
+    game.pressBack();
+    game.waitFor<Units>();
+    EXPECT_FALSE(game.first<MorphTargetSelectScene>());
 }
 
 TEST(Morphing, AUnitBelowItsHighestLevelIsTurnedAway)
