@@ -340,6 +340,24 @@ TEST_F(ShopJourney, SaleItemsAreBoughtThroughTheStoreOrForPrism)
     EXPECT_EQ(prism(), 7);
 }
 
+TEST_F(ShopJourney, ASaleItemTakesTheLastPrismAndThenLeadsToThePackages)
+{
+    openShop({.credits = 0, .prism = 3});
+    choose(game, "Credit Exchange");
+    choose(game, "priceButton");
+    game.waitFor(kComplete);
+    choose(game, "okBtn");
+    EXPECT_EQ(prism(), 0);
+    EXPECT_EQ(game.serverUser()["credit"], 20000);
+
+    choose(game, "Credit Exchange");
+    choose(game, "priceButton");
+    EXPECT_TRUE(game.sees(Util::LS("GET PRISMS")));
+    choose(game, Util::LS("CANCEL"));
+    EXPECT_FALSE(isDimmed());
+    EXPECT_EQ(game.server().requestCount("shop/sale_item_purchase"), 1);
+}
+
 TEST_F(ShopJourney, ARealMoneyOfferWaitsForItsPrice)
 {
     game.signUp();
