@@ -2,11 +2,13 @@
 #include "data/shop/ShopManager.h"
 #include "data/user/UserManager.h"
 #include "frame/Navigation.h"
+#include "frame/Sounds.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "platform/SimulatedStore.h"
 #include "server/rules/Energy.h"
 #include "server/rules/Offers.h"
+#include "server/rules/Profile.h"
 #include "shop/Shop.h"
 #include "shop/packages/NotEnoughEnergyPopup.h"
 #include "shop/packages/PrismSub.h"
@@ -18,6 +20,8 @@
 #include "units/detail/UnitDetail.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using namespace eng;
 using platform::PayResult;
@@ -199,6 +203,35 @@ TEST_F(ShopJourney, ARefillIsSoldOnceAndThenAnExpansion)
     EXPECT_FALSE(isDimmed());
 }
 
+TEST_F(ShopJourney, TheLastPrismPaysForARefillAndTheLastFiveSlotsAreSold)
+{
+    openShop({.prism = 5, .energy = 3, .maxUnit = 995});
+    const auto purchaseSounds = [&] {
+        return std::ranges::count(game.soundsPlayed(), getSfxFile(Sfx::PurchaseConfirm));
+    };
+    scrollShopToEnd(game);
+    choose(game, Util::LS("GET ENERGY"));
+    const auto soundsBefore = purchaseSounds();
+    choose(game, "-5");
+    EXPECT_EQ(purchaseSounds(), soundsBefore) << "the purchase sound needs more Prism than the price";
+    choose(game, Util::LS("CONTINUE"));
+    EXPECT_EQ(game.server().requestCount("shop/stamina_recover"), 1);
+    EXPECT_EQ(prism(), 0);
+
+    choose(game, Util::LS("EXPAND INVENTORY"));
+    EXPECT_TRUE(game.sees("Expand Inventory capacity by 5 for 5 Prism?"));
+    choose(game, Util::LS("CANCEL"));
+    EXPECT_FALSE(isDimmed());
+
+    game.server().edit(game.uid(), [](const server::Context& ctx) { server::setUnitCapacity(ctx, 1000); });
+    ASSERT_TRUE(userManager().syncUser().ok());
+    choose(game, Util::LS("EXPAND INVENTORY"));
+    EXPECT_TRUE(game.sees("Inventory size limit reached"));
+    choose(game, "okBtn");
+    EXPECT_FALSE(isDimmed());
+    EXPECT_EQ(game.server().requestCount("shop/expand_inventory"), 0);
+}
+
 TEST_F(ShopJourney, TheEnergyPopupRefillsTwiceAndThenRunsShortOfPrism)
 {
     game.signUp({.prism = 14, .energy = 0});
@@ -305,6 +338,24 @@ TEST_F(ShopJourney, SaleItemsAreBoughtThroughTheStoreOrForPrism)
     game.waitFor(kComplete);
     EXPECT_EQ(game.serverUser()["credit"], 20000);
     EXPECT_EQ(prism(), 7);
+}
+
+TEST_F(ShopJourney, ASaleItemTakesTheLastPrismAndThenLeadsToThePackages)
+{
+    openShop({.credits = 0, .prism = 3});
+    choose(game, "Credit Exchange");
+    choose(game, "priceButton");
+    game.waitFor(kComplete);
+    choose(game, "okBtn");
+    EXPECT_EQ(prism(), 0);
+    EXPECT_EQ(game.serverUser()["credit"], 20000);
+
+    choose(game, "Credit Exchange");
+    choose(game, "priceButton");
+    EXPECT_TRUE(game.sees(Util::LS("GET PRISMS")));
+    choose(game, Util::LS("CANCEL"));
+    EXPECT_FALSE(isDimmed());
+    EXPECT_EQ(game.server().requestCount("shop/sale_item_purchase"), 1);
 }
 
 TEST_F(ShopJourney, ARealMoneyOfferWaitsForItsPrice)
