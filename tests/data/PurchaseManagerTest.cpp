@@ -133,3 +133,26 @@ TEST_F(PurchaseManagerTest, AnEarlyPurchaseIsReportedWhenAllPricesAreKnown)
     EXPECT_EQ(reports[0][2].text(), "Large [restore]");
     EXPECT_EQ(std::get<float>(reports[0][3]), 1500);
 }
+
+TEST_F(PurchaseManagerTest, ANoisyReceiptIsFulfilledByItsFirstFiveFieldsAndAnEmptyCatalogueAsksTheStoreNothing)
+{
+    purchases.onPayResult(PayResult::Success, "package|small|{\"orderId\":\"o\"}|signature|transaction|extra", {});
+    settle();
+    ASSERT_EQ(server.countCalls(kFulfil), 1);
+    EXPECT_EQ(server.calls.back().params, (RequestParams{{"json_data", "{\"orderId\":\"o\"}"},
+                                                         {"package_name", "package"},
+                                                         {"product_id", "small"},
+                                                         {"signature", "signature"},
+                                                         {"store", "google"},
+                                                         {"transaction_id", "transaction"}}));
+
+    // A store that was asked would fail this set-up.
+    simulatedStore().setProductsResult(platform::ProductsResult::Failure);
+    purchases.loadMaster(json(R"({"apps_store_product": []})"));
+    std::vector<Status> statuses;
+    purchases.setupInAppPurchaseProducts([&](const Status& status) { statuses.push_back(status); });
+    settle();
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0].code, Status::Ok);
+    EXPECT_EQ(statuses[0].message, "IAP already setup");
+}
