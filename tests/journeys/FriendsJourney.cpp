@@ -263,6 +263,8 @@ TEST(FriendsJourney, AnInviteIsSharedAndRedeemedAndBothPlayersClaimAGift)
         game.wait(0.5f);
         game.screenshot("friends-redeem-done");
         choose(game, Util::LS("You've received invitation bonus"), "OK");
+        // Each code went once, sent by the Return key.
+        EXPECT_EQ(game.server().requestCount("invite/redeem_invite"), 2);
         arriveAt(game, Screen::Friend);
         game.screenshot("friends-hub-redeemed");
         EXPECT_TRUE(game.sees(Util::LS("Already redeemed")));
