@@ -9,6 +9,7 @@
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
+#include "menus/social/friends/FriendList.h"
 #include "menus/social/friends/FriendRequest.h"
 #include "server/rules/Friends.h"
 #include "tests/support/game/Installation.h"
@@ -220,6 +221,20 @@ TEST(FriendsJourney, NoAnswerIsSentWithAFullListOrForARequestWithoutAnId)
     choose(game, Util::LS("ACCEPT FRIEND REQUEST?"), "DECLINE");
     EXPECT_FALSE(runningScreen()->getBacking());
     EXPECT_EQ(game.server().requestCount("friend/respond_invite"), 0);
+}
+
+TEST(FriendsJourney, ALeaderCannotBeLookedAtDuringTheTutorial)
+{
+    Journey game;
+    game.signUp({.tutorialStep = server::TutorialStep::SquadEdit});
+    const int vega = game.server().createAccount({.name = "Vega"}).uid;
+    game.server().edit(game.uid(), [&](const auto& ctx) { server::makeFriends(ctx, vega); });
+    game.startAt();
+    game.show(FriendList::createScene());
+    arriveAt(game, Screen::FriendList);
+    game.hold(game.first<UnitSprite>());
+    game.wait(1);
+    EXPECT_TRUE(isScreenRunning(Screen::FriendList));
 }
 
 TEST(FriendsJourney, AnInviteIsSharedAndRedeemedAndBothPlayersClaimAGift)
