@@ -119,16 +119,19 @@ TEST(DebugJourney, TheRowsChangeTheAccount)
     openFromMenu(game, "Debug");
     game.screenshot("debug-rows");
     const UserData before = profile();
+    ASSERT_GT(before.walletPoint, 0) << "Nothing for \"0 Prism\" to take away";
 
     runRow(game, "Add friend point 5000", "Got gacha point");
     EXPECT_EQ(profile().gachaPoint, before.gachaPoint + 5000);
     runRow(game, "0 Prism", "Prism");
+    EXPECT_EQ(game.server().lastParams("debug/wallet_point").text("wallet_point"), std::to_string(-before.walletPoint));
     runRow(game, "Add prism 500", "Got Prism");
     EXPECT_TRUE(game.sees("500"));
     runRow(game, "0 Stamina", "No more stamina");
     EXPECT_EQ(profile().stamina, 0);
     runRow(game, "Full Stamina", "Got full stamina");
     EXPECT_EQ(profile().stamina, before.staminaMax);
+    EXPECT_EQ(game.server().lastParams("debug/stamina").text("stamina"), std::to_string(before.staminaMax));
     runRow(game, "Complete all quests", "All quest completed");
     EXPECT_TRUE(questManager().isStageCleared(101));
     EXPECT_GT(goalManager().getCompletedGoalRewardCount(), 0);
@@ -182,6 +185,9 @@ TEST(DebugJourney, AFailedRequestLeavesTheScreenUsable)
     tapRow(game, "Get unit");
     fillAndGet(game, {});
     title::answer(game, "INVALID INPUT");
+    // The server judges what was typed, even nothing.
+    EXPECT_EQ(game.server().lastParams("debug/user_unit").text("unit_id"), "");
+    EXPECT_EQ(game.server().lastParams("debug/user_unit").text("quantity"), "");
     game.server().failNext("debug/user_level", 500);
     tapRow(game, "Add level");
     fillAndGet(game, {"1"});

@@ -9,6 +9,7 @@
 #include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
+#include "menus/social/friends/FriendList.h"
 #include "menus/social/friends/FriendRequest.h"
 #include "server/rules/Friends.h"
 #include "tests/support/game/Installation.h"
@@ -222,6 +223,20 @@ TEST(FriendsJourney, NoAnswerIsSentWithAFullListOrForARequestWithoutAnId)
     EXPECT_EQ(game.server().requestCount("friend/respond_invite"), 0);
 }
 
+TEST(FriendsJourney, ALeaderCannotBeLookedAtDuringTheTutorial)
+{
+    Journey game;
+    game.signUp({.tutorialStep = server::TutorialStep::SquadEdit});
+    const int vega = game.server().createAccount({.name = "Vega"}).uid;
+    game.server().edit(game.uid(), [&](const auto& ctx) { server::makeFriends(ctx, vega); });
+    game.startAt();
+    game.show(FriendList::createScene());
+    arriveAt(game, Screen::FriendList);
+    game.hold(game.first<UnitSprite>());
+    game.wait(1);
+    EXPECT_TRUE(isScreenRunning(Screen::FriendList));
+}
+
 TEST(FriendsJourney, AnInviteIsSharedAndRedeemedAndBothPlayersClaimAGift)
 {
     const auto claim = [](Journey& game, const std::string& gift, int prism) {
@@ -263,6 +278,8 @@ TEST(FriendsJourney, AnInviteIsSharedAndRedeemedAndBothPlayersClaimAGift)
         game.wait(0.5f);
         game.screenshot("friends-redeem-done");
         choose(game, Util::LS("You've received invitation bonus"), "OK");
+        // Each code went once, sent by the Return key.
+        EXPECT_EQ(game.server().requestCount("invite/redeem_invite"), 2);
         arriveAt(game, Screen::Friend);
         game.screenshot("friends-hub-redeemed");
         EXPECT_TRUE(game.sees(Util::LS("Already redeemed")));

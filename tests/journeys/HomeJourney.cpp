@@ -96,6 +96,26 @@ TEST(HomeJourney, TheNextDayBringsTheNewsAndThenTheDailyReward)
     });
 }
 
+TEST(HomeJourney, ADayThatBeginsDuringTheRunBringsItsRewardWithoutTheNews)
+{
+    Journey game;
+    game.signUp();
+    game.launchPastTitle();
+    title::closeNews(game);
+    game.wait(1);
+
+    game.skipTime(kDay);
+    game.tap("goalsButton");
+    arriveAt(game, Screen::Goal);
+    game.pressBack();
+    arriveAt(game, Screen::Home);
+    game.wait(0.6f);
+    EXPECT_FALSE(game.sees(Util::LS("NEWS & EVENTS")));
+    EXPECT_TRUE(game.sees(Util::LS("DAILY REWARDS")));
+    EXPECT_EQ(userManager().getUserData().consecutiveLoginCounter, 2);
+    EXPECT_EQ(game.server().requestCount("mydata/daily_login_info"), 1);
+}
+
 TEST(HomeJourney, TheRewardWeekTurnsOverAndSkipsAGoalWithoutATarget)
 {
     Journey game;
