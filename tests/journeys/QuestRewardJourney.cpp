@@ -21,6 +21,7 @@
 #include "tests/support/game/ResultSteps.h"
 #include "units/widgets/UnitSprite.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -141,6 +142,29 @@ TEST(QuestRewardJourney, LootChancesWinAndLoseAndSurviveALookAtAUnit)
     EXPECT_EQ(stats[1]->getColor(), Colors::Red);
     EXPECT_EQ(game.findAll("x*").size(), 1u);
     EXPECT_FALSE(game.sees("*shine_green.png"));
+}
+
+TEST(QuestRewardJourney, ASkipBeforeTheReelsTurnShowsOnlyTheQuantityWon)
+{
+    Journey game;
+    game.startAt([] { return QuestResult::createDummyScene(kFirstStage); });
+    tapButton(game, "CONTINUE");
+    tapButton(game, "SKIP");
+    game.wait(1);
+    game.screenshot("result-skipped-early");
+
+    const auto boxes = game.all<QuestLootBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0]->hasReward());
+    EXPECT_FALSE(boxes[1]->hasReward());
+    for (const QuestLootBox* box : boxes) {
+        const auto inBox = [box](const Node* node) { return node->getParent()->getParent() == box; };
+        EXPECT_FALSE(std::ranges::any_of(game.findAll("*.png"), inBox));
+    }
+    const auto quantities = game.findAll("x1");
+    ASSERT_EQ(quantities.size(), 1u);
+    EXPECT_EQ(quantities[0]->getParent(), boxes[0]);
+    EXPECT_TRUE(offers(game, "CONTINUE"));
 }
 
 TEST(QuestRewardJourney, CratesAndPodsNeedNoCallback)
