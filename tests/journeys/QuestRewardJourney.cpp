@@ -5,6 +5,7 @@
 #include "data/user/UserManager.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "frame/Navigation.h"
 #include "frame/SoundManager.h"
 #include "frame/Util.h"
@@ -165,6 +166,41 @@ TEST(QuestRewardJourney, ASkipBeforeTheReelsTurnShowsOnlyTheQuantityWon)
     ASSERT_EQ(quantities.size(), 1u);
     EXPECT_EQ(quantities[0]->getParent(), boxes[0]);
     EXPECT_TRUE(offers(game, "CONTINUE"));
+}
+
+TEST(QuestRewardJourney, AWinWithNothingToShowWaitsForTheSkipAndCountsOnlyTheExperience)
+{
+    Journey game;
+    game.startAt([] {
+        KeyValueStore::instance().setString(QuestManager::QUEST_CURRENT_MODE,
+                                            QuestManager::QUEST_CURRENT_MODE_QUEST_SOLO);
+        return QuestResult::createScene(kFirstStage, {}, {}, {}, {}, {}, {}, {});
+    });
+    game.wait(2);
+    game.goToBackground();
+    game.comeToForeground();
+    game.wait(1);
+    game.screenshot("result-nothing");
+
+    // Both crates stand empty, still grey after the return.
+    const auto chests = game.findAll("chest_blue.png");
+    ASSERT_EQ(chests.size(), 2u);
+    for (const Node* chest : chests)
+        EXPECT_EQ(static_cast<const Sprite*>(chest)->getShader(), Util::grayProgram.get());
+
+    // With no reels to wait for, the sequence ends where it is and the first tap finishes it.
+    EXPECT_TRUE(offers(game, "SKIP"));
+    tapButton(game, "SKIP");
+    EXPECT_TRUE(offers(game, "CONTINUE"));
+    EXPECT_TRUE(isScreenRunning(Screen::QuestResult));
+    tapButton(game, "CONTINUE");
+    arriveAt(game, Screen::QuestReward);
+
+    game.waitUntil("the experience", [&] { return offers(game, "CONTINUE"); });
+    EXPECT_TRUE(game.sees(std::to_string(questManager().getQuestStageById(kFirstStage).gainXP)));
+    EXPECT_FALSE(game.sees(Util::LS("MORPH MATERIALS")));
+    EXPECT_TRUE(game.all<PodUnit>().empty());
+    leaveRewards(game);
 }
 
 TEST(QuestRewardJourney, CratesAndPodsNeedNoCallback)
