@@ -50,8 +50,8 @@ void winFirstStage(Journey& game)
     game.waitFor<QuestResult>();
 }
 
-/// Each winning loot box shows its prize and the quantity, and the others nothing.
-void expectWinsShown(Journey& game)
+/// Each winning loot box shows the quantity, and its prize where the reels were turning; the others nothing.
+void expectWinsShown(Journey& game, bool reelsTurned)
 {
     const auto shownIn = [&](const Node* box, const std::string& query) {
         return std::ranges::any_of(game.findAll(query), [box](const Node* node) {
@@ -61,7 +61,7 @@ void expectWinsShown(Journey& game)
     const auto boxes = game.all<QuestLootBox>();
     EXPECT_GE(std::ranges::count_if(boxes, &QuestLootBox::hasReward), server::kSquadSize);
     for (const QuestLootBox* box : boxes) {
-        EXPECT_EQ(shownIn(box, "*.png"), box->hasReward());
+        EXPECT_EQ(shownIn(box, "*.png"), reelsTurned && box->hasReward());
         EXPECT_EQ(shownIn(box, "x*"), box->hasReward());
     }
 }
@@ -117,7 +117,7 @@ TEST(QuestResultJourney, AFirstWinPaysOutStepByStepAndOpensTheNextStage)
     game.waitUntil("the loot chances", [&] { return offers(game, "CONTINUE"); });
     game.wait(0.6f);
     game.screenshot("result-loot");
-    expectWinsShown(game);
+    expectWinsShown(game, true);
     tapButton(game, "CONTINUE");
 
     EXPECT_GE(revealRewards(game, Pace::Watch), 1);
@@ -159,7 +159,7 @@ TEST(QuestResultJourney, SkippingGivesTheSameRewards)
     tapButton(game, "CONTINUE");
     game.tapUntil(Util::LS("SKIP"), [&] { return offers(game, "CONTINUE"); });
     game.screenshot("result-skipped");
-    expectWinsShown(game);
+    expectWinsShown(game, false);
     passLoot(game);
     EXPECT_EQ(revealRewards(game), 0);
 

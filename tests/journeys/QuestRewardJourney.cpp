@@ -5,6 +5,7 @@
 #include "data/user/UserManager.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "frame/Navigation.h"
 #include "frame/SoundManager.h"
 #include "frame/Util.h"
@@ -21,6 +22,7 @@
 #include "tests/support/game/ResultSteps.h"
 #include "units/widgets/UnitSprite.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace eng;
@@ -141,6 +143,64 @@ TEST(QuestRewardJourney, LootChancesWinAndLoseAndSurviveALookAtAUnit)
     EXPECT_EQ(stats[1]->getColor(), Colors::Red);
     EXPECT_EQ(game.findAll("x*").size(), 1u);
     EXPECT_FALSE(game.sees("*shine_green.png"));
+}
+
+TEST(QuestRewardJourney, ASkipBeforeTheReelsTurnShowsOnlyTheQuantityWon)
+{
+    Journey game;
+    game.startAt([] { return QuestResult::createDummyScene(kFirstStage); });
+    tapButton(game, "CONTINUE");
+    tapButton(game, "SKIP");
+    game.wait(1);
+    game.screenshot("result-skipped-early");
+
+    const auto boxes = game.all<QuestLootBox>();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0]->hasReward());
+    EXPECT_FALSE(boxes[1]->hasReward());
+    for (const QuestLootBox* box : boxes) {
+        const auto inBox = [box](const Node* node) { return node->getParent()->getParent() == box; };
+        EXPECT_FALSE(std::ranges::any_of(game.findAll("*.png"), inBox));
+    }
+    const auto quantities = game.findAll("x1");
+    ASSERT_EQ(quantities.size(), 1u);
+    EXPECT_EQ(quantities[0]->getParent(), boxes[0]);
+    EXPECT_TRUE(offers(game, "CONTINUE"));
+}
+
+TEST(QuestRewardJourney, AWinWithNothingToShowWaitsForTheSkipAndCountsOnlyTheExperience)
+{
+    Journey game;
+    game.startAt([] {
+        KeyValueStore::instance().setString(QuestManager::QUEST_CURRENT_MODE,
+                                            QuestManager::QUEST_CURRENT_MODE_QUEST_SOLO);
+        return QuestResult::createScene(kFirstStage, {}, {}, {}, {}, {}, {}, {});
+    });
+    game.wait(2);
+    game.goToBackground();
+    game.comeToForeground();
+    game.wait(1);
+    game.screenshot("result-nothing");
+
+    // Both crates stand empty, still grey after the return.
+    const auto chests = game.findAll("chest_blue.png");
+    ASSERT_EQ(chests.size(), 2u);
+    for (const Node* chest : chests)
+        EXPECT_EQ(static_cast<const Sprite*>(chest)->getShader(), Util::grayProgram.get());
+
+    // With no reels to wait for, the sequence ends where it is and the first tap finishes it.
+    EXPECT_TRUE(offers(game, "SKIP"));
+    tapButton(game, "SKIP");
+    EXPECT_TRUE(offers(game, "CONTINUE"));
+    EXPECT_TRUE(isScreenRunning(Screen::QuestResult));
+    tapButton(game, "CONTINUE");
+    arriveAt(game, Screen::QuestReward);
+
+    game.waitUntil("the experience", [&] { return offers(game, "CONTINUE"); });
+    EXPECT_TRUE(game.sees(std::to_string(questManager().getQuestStageById(kFirstStage).gainXP)));
+    EXPECT_FALSE(game.sees(Util::LS("MORPH MATERIALS")));
+    EXPECT_TRUE(game.all<PodUnit>().empty());
+    leaveRewards(game);
 }
 
 TEST(QuestRewardJourney, CratesAndPodsNeedNoCallback)

@@ -237,10 +237,10 @@ void QuestLootBox::completeAnimation()
         machine_.movie->stopAt("main");
         machine_.movie->setVisible(false);
     }
+    // A reel that the machine has not shown yet stays hidden, so a box skipped early shows its quantity alone.
     for (Node* slot : slots_) {
         slot->removeAllChildren();
         setLoot(slot, rewardGameItemId_);
-        setNodeVisible(slot, hasReward());
     }
     forOuterPictures([](Node* picture, Vec2 way) { picture->setPosition(picture->getPosition() + way); });
     quantityLabel_->stopAllActions();
