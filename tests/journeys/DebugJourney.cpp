@@ -182,6 +182,17 @@ TEST(DebugJourney, AFailedRequestLeavesTheScreenUsable)
         EXPECT_FALSE(runningScreen()->getBacking());
     }
 
+    // The units come, but a profile that could not be fetched again reports no success.
+    const std::size_t units = unitManager().getUserUnits().size();
+    game.server().refuseNext("mydata/user", "Not now.");
+    tapRow(game, "Get unit");
+    fillAndGet(game, {"5", "1"});
+    game.wait(0.6f);
+    EXPECT_EQ(unitManager().getUserUnits().size(), units + 1);
+    EXPECT_FALSE(game.sees("GOT UNIT"));
+    EXPECT_FALSE(game.sees("GET"));
+    EXPECT_FALSE(runningScreen()->getBacking());
+
     tapRow(game, "Get unit");
     fillAndGet(game, {});
     title::answer(game, "INVALID INPUT");

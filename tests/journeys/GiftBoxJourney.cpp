@@ -3,6 +3,7 @@
 #include "data/user/UserManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Navigation.h"
 #include "frame/Text.h"
@@ -17,6 +18,9 @@
 #include "tests/support/game/TitleSteps.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <typeinfo>
 
 using namespace eng;
 using quest::arriveAt;
@@ -38,6 +42,11 @@ void openGift(Journey& game, const std::string& title)
     game.wait(0.4f);
 }
 
+Rect boxOf(const Node* node)
+{
+    return node->getWorldBoundingBox();
+}
+
 void tapAndWait(Journey& game, const std::string& key)
 {
     game.tap(Util::LS(key));
@@ -53,10 +62,24 @@ TEST(GiftBoxJourney, GiftsAreClaimedAndThenDeleted)
     const int prism = userManager().getUserData().walletPoint;
     game.screenshot("gifts-new");
     EXPECT_FALSE(isActive(game, "DELETE ALL"));
+    // A row's title stands a little above the middle of its strip.
+    const Node* title = game.find(kKit);
+    EXPECT_FLOAT_EQ(boxOf(title).midY(), boxOf(title->getParent()).midY() + 2);
 
     game.server().refuseNext("delivery/claim", "Not now.");
     openGift(game, kKit);
     game.screenshot("gifts-claim");
+    // The reward's name stands beside its icons, the two tops in line.
+    const std::vector<GiftItem> gifts = giftboxManager().getGiftboxItems();
+    const auto kit = std::ranges::find(gifts, std::string(kKit), &GiftItem::title);
+    ASSERT_NE(kit, gifts.end());
+    const Node* name = game.find(gameManager().getGameRewardById(kit->gameRewardId).name);
+    // A plain layer, where the message's backing is a coloured one.
+    const auto icons = std::ranges::find_if(name->getParent()->getChildren(),
+                                            [](const Node* child) { return typeid(*child) == typeid(Layer); });
+    ASSERT_NE(icons, name->getParent()->getChildren().end());
+    EXPECT_FLOAT_EQ(boxOf(name).maxY(), boxOf(*icons).maxY());
+    EXPECT_FLOAT_EQ(boxOf(name).minX(), boxOf(*icons).maxX() + 2);
     tapAndWait(game, "CLAIM GIFT");
     title::answer(game, "Not now.");
     for (const char* gift : {kKit, kWelcome}) {

@@ -1,6 +1,7 @@
 #include "data/purchase/PurchaseManager.h"
 #include "data/shop/ShopManager.h"
 #include "data/user/UserManager.h"
+#include "engine/scene/NineSlice.h"
 #include "frame/Navigation.h"
 #include "frame/Sounds.h"
 #include "frame/Util.h"
@@ -61,6 +62,22 @@ void scrollShopToEnd(Journey& game)
 bool isDimmed()
 {
     return runningScreen()->getBacking() != nullptr;
+}
+
+/// The package list's backing stands from the foot of the list up behind the tab above it.
+void expectBackingBehindTheTab(Journey& game)
+{
+    const PrismSub* list = game.first<PrismSub>();
+    const Rect view = list->getWorldBoundingBox();
+    const auto backing = std::ranges::find_if(list->getChildren(), [](Node* child) {
+        return dynamic_cast<NineSlice*>(child) != nullptr;
+    });
+    ASSERT_NE(backing, list->getChildren().end());
+    const Rect box = (*backing)->getWorldBoundingBox();
+    EXPECT_FLOAT_EQ(box.size.width, 250 + 16);
+    EXPECT_FLOAT_EQ(box.minY(), view.minY());
+    EXPECT_FLOAT_EQ(box.maxY(), view.maxY() + 20);
+    EXPECT_GT(box.maxY(), game.find("label_backing.png")->getWorldBoundingBox().minY());
 }
 
 class ShopJourney : public testing::Test {
@@ -125,9 +142,12 @@ TEST_F(ShopJourney, APackageLosesItsBonusAndARefusedFulfilmentIsShown)
 {
     openShop({.prism = 0});
     game.screenshot("shop");
+    expectBackingBehindTheTab(game);
     choose(game, "$4.99");
     choose(game, "okBtn");
     EXPECT_FALSE(game.sees("shop_tag_one_time.png"));
+    // The rebuilt list has not raised it again.
+    expectBackingBehindTheTab(game);
 
     game.server().refuseNext("purchase/fulfill", "The receipt is not valid.");
     choose(game, "$4.99");

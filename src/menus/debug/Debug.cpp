@@ -118,10 +118,14 @@ void Debug::post(const Request& request)
 
 void Debug::setupPostUnitPopup()
 {
-    const auto apply = [](const Value& answer) {
+    const auto apply = [screen = Weak<Debug>(this)](const Value& answer) {
         loadUnits(answer);
-        userManager().syncUser();
-        return true;
+        if (userManager().syncUser().ok())
+            return true;
+        // The units have come all the same; success is told only with the profile in step.
+        if (screen)
+            screen->inputPopup_->close();
+        return false;
     };
     const auto get = [this, apply](const std::vector<std::string>& typed) {
         const std::string got = "You got unit_id: " + typed[0] + " quantity: " + typed[1];

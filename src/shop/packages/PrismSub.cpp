@@ -13,6 +13,8 @@ constexpr Size kCellSize{250, 50};
 /// The cells' frames have a margin of glow, so they may overlap a little.
 constexpr Size kCellOverlap{0, 4};
 constexpr int kThumbHeight = 50;
+/// How far the backing reaches up behind the shop's tab.
+constexpr float kBackingRise = 20;
 
 } // namespace
 
@@ -58,6 +60,11 @@ void PrismSub::reloadList()
 {
     buyButtons_.clear();
     SubScrollListView::reloadList();
+    // The base sizes the backing after the scroll view and its bar are in, so it is raised here.
+    if (scrollView) {
+        listBacking->setContentSize(listBacking->getContentSize() + Size(0, kBackingRise));
+        listBacking->setPositionY(listBacking->getPositionY() + kBackingRise);
+    }
     activateVisibleButtons();
 }
 

@@ -54,5 +54,5 @@ void GiftBoxDialog::placeReward()
 {
     const float top = bottomOf(messageLabel) - kGap;
     rewardIcon_->setPosition((widthOf(messageArea) - widthOf(rewardIcon_) - kGap - widthOf(rewardName_)) / 2, top);
-    rewardName_->setPosition(rightOf(rewardIcon_) + kGap, top - heightOf(rewardIcon_) / 2);
+    rewardName_->setPosition(rightOf(rewardIcon_) + kGap, top - heightOf(rewardName_) / 2);
 }

@@ -36,7 +36,8 @@ Node* addTitleStrip(Node* panel, const GiftItem& gift)
 {
     Node* strip = panel->add(Node::create(kStripSize), Anchor::TopMiddle, at(0.5f, 1) - Vec2(0, 8));
     strip->add(NineSlice::create("stat_backing.png", kStripSize), Anchor::Middle, centred);
-    shrinkToWidth(strip->add(plainLabel(gift.title, kFontSize), Anchor::Middle, centred), kStripSize.width - 30);
+    shrinkToWidth(strip->add(plainLabel(gift.title, kFontSize), Anchor::Middle, centred + Vec2(0, kGap)),
+                  kStripSize.width - 30);
     if (Sprite* lock = gift.locked ? Sprite::create("icon_lock_enabled.png") : nullptr) {
         lock->setScale(kLockScale);
         strip->add(lock, Anchor::BottomRight, at(1, 0) - Vec2(0, 1));
