@@ -4,6 +4,7 @@
 #include "engine/scene/NineSlice.h"
 #include "frame/Navigation.h"
 #include "frame/Sounds.h"
+#include "frame/Text.h"
 #include "frame/Util.h"
 #include "frame/widgets/Button.h"
 #include "platform/SimulatedStore.h"
@@ -239,7 +240,8 @@ TEST_F(ShopJourney, TheLastPrismPaysForARefillAndTheLastFiveSlotsAreSold)
     EXPECT_EQ(prism(), 0);
 
     choose(game, Util::LS("EXPAND INVENTORY"));
-    EXPECT_TRUE(game.sees("Expand Inventory capacity by 5 for 5 Prism?"));
+    EXPECT_TRUE(
+        game.sees(localized("Expand Inventory capacity by %num% for %cost% Prism?", {{"%cost%", 5}, {"%num%", 5}})));
     choose(game, Util::LS("CANCEL"));
     EXPECT_FALSE(isDimmed());
 
