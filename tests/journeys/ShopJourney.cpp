@@ -70,9 +70,8 @@ void expectBackingBehindTheTab(Journey& game)
 {
     const PrismSub* list = game.first<PrismSub>();
     const Rect view = list->getWorldBoundingBox();
-    const auto backing = std::ranges::find_if(list->getChildren(), [](Node* child) {
-        return dynamic_cast<NineSlice*>(child) != nullptr;
-    });
+    const auto backing = std::ranges::find_if(list->getChildren(),
+                                              [](Node* child) { return dynamic_cast<NineSlice*>(child) != nullptr; });
     ASSERT_NE(backing, list->getChildren().end());
     const Rect box = (*backing)->getWorldBoundingBox();
     EXPECT_FLOAT_EQ(box.size.width, 250 + 16);
