@@ -39,7 +39,8 @@ void sendState(int sender, const QuestState& state)
 
 } // namespace
 
-QuestSocketManager::QuestSocketManager() : myUID(userManager().getUserData().uid), lastArrowTime(Clock::nanosecondsNow())
+QuestSocketManager::QuestSocketManager()
+    : myUID(userManager().getUserData().uid), lastArrowTime(Clock::nanosecondsNow())
 {
     SocketManager::getInstance()->addObserver(this);
 }

@@ -24,7 +24,7 @@ double secondsOf()
 
 std::time_t now()
 {
-    return static_cast<std::time_t>(preciseNow());
+    return static_cast<std::time_t>(nanosecondsNow() / 1'000'000'000);
 }
 
 double preciseNow()
@@ -34,9 +34,10 @@ double preciseNow()
 
 std::int64_t nanosecondsNow()
 {
-    using std::chrono::nanoseconds;
-    return frozen ? frozenWallNanoseconds.load()
-                  : std::chrono::duration_cast<nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    if (frozen)
+        return frozenWallNanoseconds;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
 }
 
 double monotonic()
