@@ -68,7 +68,8 @@ void Quest::touchMoved(const Touch& touch)
     if (!isTurn())
         return stopArrow();
     if (!isOutsideCancelArea(touch)) {
-        if (isMultiplayer())
+        // Only a drag that has shown the arrow has anything to hide.
+        if (isMultiplayer() && arrowShown_)
             synchroniser_->sendShowArrow(false);
         return stopArrow();
     }

@@ -19,11 +19,6 @@ constexpr float kConfirmationSeconds = 30;
 constexpr int kKickActionTag = 505050;
 constexpr std::int64_t kArrowIntervalNanoseconds = 100'999'999;
 
-std::int64_t nanosecondsNow()
-{
-    return static_cast<std::int64_t>(Clock::preciseNow() * 1e9);
-}
-
 bool contains(const std::vector<int>& uids, int uid)
 {
     return std::ranges::find(uids, uid) != uids.end();
@@ -44,7 +39,8 @@ void sendState(int sender, const QuestState& state)
 
 } // namespace
 
-QuestSocketManager::QuestSocketManager() : myUID(userManager().getUserData().uid), lastArrowTime(nanosecondsNow())
+QuestSocketManager::QuestSocketManager()
+    : myUID(userManager().getUserData().uid), lastArrowTime(Clock::nanosecondsNow())
 {
     SocketManager::getInstance()->addObserver(this);
 }
@@ -178,7 +174,7 @@ void QuestSocketManager::sendShowArrow(bool show)
 
 void QuestSocketManager::sendArrowMessage(Vec2 delta, int angle)
 {
-    const std::int64_t now = nanosecondsNow();
+    const std::int64_t now = Clock::nanosecondsNow();
     if (now - lastArrowTime <= kArrowIntervalNanoseconds)
         return;
     lastArrowTime = now;

@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "tests/battle/nodes/StagedBattle.h"
 
 using namespace eng;
@@ -35,4 +36,23 @@ TEST(QuestEvents, TheNumbersOfQuickHitsDoNotCoverEachOther)
     battle.quest->onNotify(GameEvent(PartyDamaged{0, 72}));
     battle.step(3);
     EXPECT_GE(battle.waitFor("71")->getPositionY() - battle.waitFor("72")->getPositionY(), 14);
+}
+
+TEST(QuestEvents, DamageNumbersArePlainLabelsOnThePartyAndTheEnemy)
+{
+    StagedBattle battle;
+    battle.quest->onNotify(GameEvent(PartyDamaged{0, 73}));
+    battle.first<EnemyUnit>()->partyUnitCollision(374, 626, false, false, false);
+    battle.step();
+    battle.screenshot("battle-damage-numbers");
+
+    for (const char* text : {"73", "374"}) {
+        const auto* number = dynamic_cast<const Label*>(battle.waitFor(text));
+        ASSERT_NE(number, nullptr) << text;
+        EXPECT_FLOAT_EQ(number->getScale(), 1) << text;
+        EXPECT_EQ(number->getStyle().fontSize, 14) << text;
+        EXPECT_EQ(number->getTextColor(), (Color4{250, 128, 114, 255})) << text;
+        EXPECT_EQ(number->getShadowColor(), Colors::Clear) << text;
+        EXPECT_EQ(number->getGlowColor(), Colors::Clear) << text;
+    }
 }

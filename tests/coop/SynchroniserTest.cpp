@@ -4,6 +4,7 @@
 #include "data/quest/QuestManager.h"
 #include "engine/core/Clock.h"
 #include "tests/coop/Peers.h"
+#include "tests/net/SocketPeers.h"
 #include "tests/support/game/BattleSteps.h"
 
 using namespace eng;
@@ -20,6 +21,17 @@ template <class Message>
 void receiveState(int sender, const QuestState& state)
 {
     receive<Message>(sender, [&](Message& message) { message.questState = state; });
+}
+
+/// The messages of one class that this game sent, as the relay brought them back.
+template <class Message>
+std::vector<std::shared_ptr<Message>> ownOf(const RecordingObserver& heard, int me)
+{
+    std::vector<std::shared_ptr<Message>> own;
+    for (const auto& message : heard.messages)
+        if (auto mine = std::dynamic_pointer_cast<Message>(message); mine && mine->senderID == me)
+            own.push_back(mine);
+    return own;
 }
 
 void receiveArrow(int sender, int angle)
@@ -335,6 +347,46 @@ TEST(Synchroniser, MessagesOfTheWrongSenderOrShapeChangeNothing)
 
         receive<ShowSuperPower>(kBo);
         EXPECT_TRUE(battle()->getSuperPowerActive());
+    });
+}
+
+TEST(Synchroniser, TheArrowIsHiddenOnlyWhenTheDragComesBackIntoTheCancelIcon)
+{
+    play({kMe, kBo, kMe, kBo}, kMe, [](SharedBattle& shared) {
+        const RecordingObserver heard;
+        ASSERT_TRUE(shared.steps.waitForTurn());
+        const Vec2 from = battle()->getArena()->getWorldBoundingBox().centre();
+        const Vec2 out = from + Vec2(0, -80);
+        shared.game.press(from);
+        for (const Vec2 point : {from + Vec2(2, 0), out, from + Vec2(1, 1), from + Vec2(2, 2), out, from})
+            shared.game.moveTo(point, 0);
+        shared.game.release();
+        shared.game.wait(0.5f);
+
+        std::vector<bool> shown;
+        for (const auto& message : ownOf<ShowArrow>(heard, shared.me))
+            shown.push_back(message->show);
+        EXPECT_THAT(shown, ElementsAre(true, false, true, false));
+        EXPECT_FALSE(battle()->hasFired());
+    });
+}
+
+TEST(Synchroniser, AimUpdatesWaitForMoreThan100999999Nanoseconds)
+{
+    play({kMe, kBo, kMe, kBo}, kMe, [](SharedBattle& shared) {
+        const RecordingObserver heard;
+        QuestSocketManager& sync = shared.sync();
+        sync.sendArrowMessage({30, 30}, 45);
+        Clock::advance(100'999'999e-9);
+        sync.sendArrowMessage({30, 30}, 46);
+        Clock::advance(1e-9);
+        sync.sendArrowMessage({30, 30}, 47);
+        shared.game.wait(0.5f);
+
+        std::vector<int> angles;
+        for (const auto& message : ownOf<ArrowMessage>(heard, shared.me))
+            angles.push_back(message->angle);
+        EXPECT_THAT(angles, ElementsAre(45, 47));
     });
 }
 

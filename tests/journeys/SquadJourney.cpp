@@ -20,6 +20,7 @@
 
 using namespace eng;
 using testing::ElementsAreArray;
+using testing::IsEmpty;
 
 namespace {
 
@@ -95,8 +96,11 @@ TEST(Squads, AFailedSwapCanBeSentAgainAndASquadCanBeCleared)
     swipeToNextSquad(game);
     EXPECT_FALSE(isEnabled(game, "clearButton"));
 
+    game.soundsPlayed().clear();
     game.tap(Util::LS("ADD UNIT"));
+    game.waitFor<UpdateSquadUnit>();
     game.wait(0.6f);
+    EXPECT_THAT(game.soundsPlayed(), IsEmpty()) << "an empty slot opens its choice without a sound";
     tapUnit(game, recruit);
     game.server().refuseNext("deck/unit", "Try later.");
     game.tap("okBtn");

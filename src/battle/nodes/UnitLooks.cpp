@@ -18,7 +18,6 @@ constexpr int kSilhouetteZ = 1000;
 constexpr int kDamageNumberZ = 1;
 constexpr int kDamageNumberTag = 100;
 constexpr float kDamageLineHeight = 14;
-constexpr float kDamagePopScale = 1.5f;
 constexpr Color4 kDamageColor{250, 128, 114, 255};
 constexpr Color4 kDamageOutline{165, 42, 42, 255};
 constexpr Color3 kFlushed{255, 125, 125};
@@ -103,11 +102,7 @@ void showDamageNumber(Node* unit, int damage)
     auto* number = GameLabel::create(std::to_string(damage), 14, FontType::BoldItalic);
     number->setTextColor(kDamageColor);
     number->enableOutline(kDamageOutline, 1);
-    number->enableGlow(Colors::Black);
     unit->add(number, Anchor::BottomMiddle, at(0.5f, 1), kDamageNumberZ)->setTag(kDamageNumberTag);
-    // It lands large, to be read through the flash of its hit.
-    number->setScale(kDamagePopScale);
-    number->runAction(act::easeIn(act::scaleTo(0.5f, 1), 2));
     number->runAction(floatAway());
 }
 

@@ -2,13 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 
 namespace eng::Clock {
 
 namespace {
 
 std::atomic<bool> frozen = false;
-std::atomic<double> frozenWall = 0;
+std::atomic<std::int64_t> frozenWallNanoseconds = 0;
 std::atomic<double> frozenMonotonic = 0;
 std::atomic<bool> seedFixed = false;
 std::atomic<long> fixedSeed = 0;
@@ -23,12 +24,20 @@ double secondsOf()
 
 std::time_t now()
 {
-    return static_cast<std::time_t>(preciseNow());
+    return static_cast<std::time_t>(nanosecondsNow() / 1'000'000'000);
 }
 
 double preciseNow()
 {
-    return frozen ? frozenWall.load() : secondsOf<std::chrono::system_clock>();
+    return frozen ? static_cast<double>(frozenWallNanoseconds.load()) / 1e9 : secondsOf<std::chrono::system_clock>();
+}
+
+std::int64_t nanosecondsNow()
+{
+    if (frozen)
+        return frozenWallNanoseconds;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count();
 }
 
 double monotonic()
@@ -44,13 +53,13 @@ long randomSeed()
 void freezeAt(std::time_t wallTime)
 {
     frozenMonotonic = monotonic();
-    frozenWall = static_cast<double>(wallTime);
+    frozenWallNanoseconds = static_cast<std::int64_t>(wallTime) * 1'000'000'000;
     frozen = true;
 }
 
 void advance(double seconds)
 {
-    frozenWall += seconds;
+    frozenWallNanoseconds += std::llround(seconds * 1e9);
     frozenMonotonic += seconds;
 }
 

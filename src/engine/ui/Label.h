@@ -54,6 +54,9 @@ public:
     void enableOutline(Color4 color, float width);
     void enableShadow(Color4 color, Vec2 offset);
     void enableGlow(Color4 color);
+    /// Clear while the effect is off.
+    Color4 getShadowColor() const { return shadowColor_; }
+    Color4 getGlowColor() const { return glowColor_; }
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 

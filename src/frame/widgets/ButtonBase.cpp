@@ -137,7 +137,8 @@ void ButtonBase::touchEnded(const Touch& touch)
     const bool tooSoon = recordRelease(lastReleaseTime_) < kDoubleTapSeconds && !allowRapidTaps_;
     if (tooSoon || dragged_)
         return;
-    SoundManager::getInstance()->playSfx(sound_, false);
+    if (sound_)
+        SoundManager::getInstance()->playSfx(*sound_, false);
     Util::log(std::string("trigger touch event of ") + className_ + ": node name: " + getName());
     getOnTouch()();
 }

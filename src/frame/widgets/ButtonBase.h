@@ -7,12 +7,15 @@
 #include "frame/Sounds.h"
 #include "frame/widgets/Tap.h"
 
+#include <optional>
+
 class ButtonBase : public eng::Node {
 public:
     /// Unless rapid taps are allowed, a tap within 0.35 s of the last one, or of the button's creation, is ignored.
     void setOnTouch(TapHandler handler, bool allowRapidTaps = false);
     TapHandler getOnTouch() const { return onTouch_; }
-    void setSound(Sfx sound) { sound_ = sound; }
+    /// `std::nullopt` makes the tap silent.
+    void setSound(std::optional<Sfx> sound) { sound_ = sound; }
 
     /// An inactive button is grey and lets touches pass. Does nothing if touch is already enabled or disabled so.
     void setActive(bool active);
@@ -56,7 +59,7 @@ private:
     bool allowRapidTaps_ = false;
     eng::Vec2 touchStart_;
     std::int64_t lastReleaseTime_ = 0;
-    Sfx sound_ = Sfx::ButtonPositive;
+    std::optional<Sfx> sound_ = Sfx::ButtonPositive;
     eng::Ref<eng::NineSlice> normal_;
     eng::Ref<eng::NineSlice> pressed_;
 };

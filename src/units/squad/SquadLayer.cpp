@@ -123,6 +123,7 @@ void SquadLayer::offerEmptySlot(Node* panel, UnitSprite* icon, int slot)
     auto* button =
         panel->add(textButton(ButtonType::Secondary, Util::LS("ADD UNIT")), Anchor::Middle, centred - Vec2(0, 5));
     button->getListener()->swallows = false;
+    button->setSound(std::nullopt);
     onTap(button, icon->getOnTouch());
 }
 
