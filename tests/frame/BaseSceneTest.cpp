@@ -196,8 +196,8 @@ TEST_F(BaseSceneTest, GuidanceThatEndsLeavesNothingToCome)
         {"the hole about to unblock",
          [&] {
              screen->showTouchBlocker(true, target);
-             stage.waitUntil("the hole's goal", [&] { return !screen->isScheduled("animateClipper") &&
-                                                             stage.sees("tapBlocker"); });
+             stage.waitUntil("the hole's goal",
+                             [&] { return !screen->isScheduled("animateClipper") && stage.sees("tapBlocker"); });
          }},
     };
     for (const auto& [name, start] : starts) {

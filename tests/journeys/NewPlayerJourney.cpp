@@ -144,8 +144,7 @@ bool isAt(Journey& game, const GuidedStep& guided, Moment moment)
         return false;
     if (moment == Moment::Coming)
         return screen->isGuidancePending() && !game.sees("tapBlocker");
-    return !screen->isGuidancePending() && game.sees("tapBlocker") &&
-           !screen->getChildByTag(BaseScene::kEventBlockTag);
+    return !screen->isGuidancePending() && game.sees("tapBlocker") && !screen->getChildByTag(BaseScene::kEventBlockTag);
 }
 
 /// A road on which the server cannot make sense of the first request that the game sends at a guided moment. It
@@ -208,7 +207,8 @@ TEST_P(BrokenRoadJourney, ContinueLeadsBackToTheTitleAndOnFromTheStepThatWasCut)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGuidedStep, BrokenRoadJourney,
-                         testing::Combine(testing::ValuesIn(kGuidedSteps), testing::Values(Moment::Coming, Moment::Shown)),
+                         testing::Combine(testing::ValuesIn(kGuidedSteps),
+                                          testing::Values(Moment::Coming, Moment::Shown)),
                          nameOf);
 
 TEST(NewPlayerJourney, FireLeadsFromAnEmptyProfileToTheEndOfTheFirstMission)
