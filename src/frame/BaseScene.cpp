@@ -192,7 +192,7 @@ Dialog* BaseScene::replaceMessageDialog(const std::string& title, const std::str
     dialog->setMessage(title, message);
     dialog->setDialogSize(Dialog::kMessageSize);
     // Under the tutorial's touch blocker its buttons could not be reached, and it covers the blocker's hole.
-    addChild(dialog, blockerNodes.empty() ? kPopupZ : blockerNodes.back()->getZOrder() + 1);
+    addChild(dialog, aboveGuidanceZ(kPopupZ));
     dialog->open();
     messageDialog = dialog;
     return dialog;
@@ -256,6 +256,7 @@ void BaseScene::openPopup(Popup* popup, Callback onClose, int z)
             onClose();
     });
     showBacking(true);
-    addChild(popup, z);
+    // A decision that comes during the tutorial must not wait under its blocker.
+    addChild(popup, aboveGuidanceZ(z));
     popup->open();
 }

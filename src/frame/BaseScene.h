@@ -88,7 +88,11 @@ public:
     /// After `delay`, adds the tap pointer at `offset` from where the target's anchor point then is on screen.
     void pointAt(eng::Node* target, eng::Vec2 offset, Pointing pointing = Pointing::Up, int z = kTapPointerZ,
                  float delay = kGuidanceDelay);
-    /// Removes the touch blocker and the tap pointer.
+    /// Runs a step of the guidance after a wait that `endGuidance` cancels.
+    void guideAfter(float seconds, Callback step);
+    /// Whether a step of the guidance, the blocker or the pointer is still to come.
+    bool isGuidancePending() const;
+    /// Removes the touch blocker and the tap pointer, and cancels what was still to come of them.
     void endGuidance();
 
 protected:
@@ -101,6 +105,10 @@ private:
     Dialog* replaceMessageDialog(const std::string& title, const std::string& message);
 
     void addBlockerNode(eng::Node* node, int z);
+    /// `z`, or above the touch blocker while there is one.
+    int aboveGuidanceZ(int z) const;
+    /// Open popups that do not hold the guidance's target stand above the blocker.
+    void raisePopupsAbove(const eng::Node* target);
     void addEdgeCatchers();
     void addHole();
     void removeBlockerNodes();

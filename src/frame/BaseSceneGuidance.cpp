@@ -7,6 +7,7 @@
 #include "frame/NodeLWF.h"
 #include "frame/Util.h"
 #include "frame/popups/Dialog.h"
+#include "frame/popups/Popup.h"
 #include "frame/widgets/TouchNode.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ constexpr float kUnblockDelay = 0.3f;
 constexpr int kPointerFadeInTag = 100;
 constexpr int kPointerRestTag = 101;
 constexpr int kPointerPendingTag = 102;
+constexpr int kGuidanceStepTag = 103;
 constexpr float kPointerRestTime = 2.5f;
 
 /// Unlike the world bounding box, this ignores the scale of the node's ancestors and its rotation.
@@ -82,13 +84,16 @@ void BaseScene::showTouchBlocker(bool enable, Node* node, bool showHole, bool ci
     // Screens lift the event block as they enter, and a popup opened meanwhile would be stuck under the blocker.
     auto* catcher = TouchNode::create(getContentSize());
     addBlockerNode(catcher, kEdgeCatcherZ);
-    after(kGuidanceDelay, [=, this, target = Weak<Node>(node), waiting = Weak<Node>(catcher)] {
+    raisePopupsAbove(node);
+    guideAfter(kGuidanceDelay, [=, this, target = Weak<Node>(node), waiting = Weak<Node>(catcher)] {
         if (waiting)
             waiting->removeFromParent();
-        if (target)
+        if (target) {
             showTouchBlocker(enable, screenRectOf(target), showHole, circle, animate, showDebugRect);
-        else
+            raisePopupsAbove(target);
+        } else {
             Util::log("touchableNode not found.");
+        }
         // Only a blocker that is shown lifts the block by itself.
         if (!target || !enable)
             blockEvent(false, true);
@@ -102,6 +107,30 @@ void BaseScene::addBlockerNode(Node* node, int z)
     // A message that came first must stay within reach.
     if (messageDialog)
         messageDialog->setZOrder(z + 1);
+}
+
+int BaseScene::aboveGuidanceZ(int z) const
+{
+    for (const Node* node : blockerNodes)
+        z = std::max(z, node->getZOrder() + 1);
+    return z;
+}
+
+void BaseScene::raisePopupsAbove(const Node* target)
+{
+    const auto holds = [target](const Node* popup) {
+        for (const Node* node = target; node; node = node->getParent())
+            if (node == popup)
+                return true;
+        return false;
+    };
+    // Raising a popup reorders the children, so go through a copy.
+    const std::vector<Ref<Node>> children = getChildren();
+    for (Node* child : children) {
+        auto* popup = dynamic_cast<Popup*>(child);
+        if (popup && popup->isOpen() && !holds(popup))
+            popup->setZOrder(aboveGuidanceZ(popup->getZOrder()));
+    }
 }
 
 void BaseScene::removeBlockerNodes()
@@ -171,7 +200,7 @@ void BaseScene::animateClipper(float dt)
     if (holeScale == goal) {
         Util::log("Clipper reaches its goal size. Will stop the animation and blocking an event.");
         stopClipper();
-        after(kUnblockDelay, [this] { blockEvent(false, true); });
+        guideAfter(kUnblockDelay, [this] { blockEvent(false, true); });
     }
 }
 
@@ -242,8 +271,25 @@ void BaseScene::pointAt(Node* target, Vec2 offset, Pointing pointing, int z, flo
     after(delay, addPointer, kPointerPendingTag);
 }
 
+void BaseScene::guideAfter(float seconds, Callback step)
+{
+    after(seconds, std::move(step), kGuidanceStepTag);
+}
+
+bool BaseScene::isGuidancePending() const
+{
+    return hasAction(kGuidanceStepTag) || hasAction(kPointerPendingTag);
+}
+
 void BaseScene::endGuidance()
 {
+    // A step still to come would lay the blocker over whatever the screen shows next, such as a message.
+    const bool pending = hasAction(kGuidanceStepTag);
+    while (hasAction(kGuidanceStepTag))
+        stopActionByTag(kGuidanceStepTag);
     showTouchBlocker(false);
     removeStationary();
+    // The steps that were cancelled would have lifted the touch block.
+    if (pending)
+        blockEvent(false, true);
 }

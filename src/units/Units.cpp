@@ -130,12 +130,12 @@ void Units::tutorialNavigateToSquad()
 
 void Units::tutorialNavigateToEnhancement()
 {
-    after(kSlideTime, [this] { guideToRow(kEnhancementRow, kPointerDrop, kPointerZ); });
+    guideAfter(kSlideTime, [this] { guideToRow(kEnhancementRow, kPointerDrop, kPointerZ); });
 }
 
 void Units::tutorialNavigateToMorph()
 {
-    after(kSlideTime, [this] { guideToRow(kMorphRow, kRowSize.height, kMorphPointerZ); });
+    guideAfter(kSlideTime, [this] { guideToRow(kMorphRow, kRowSize.height, kMorphPointerZ); });
 }
 
 void Units::guideToRow(int row, float pointerDrop, int pointerZ)

@@ -178,6 +178,87 @@ TEST_F(BaseSceneTest, TheTouchBlockerNeverLeavesTheScreenBlocked)
     EXPECT_FALSE(tapGetsThrough(kCorner));
 }
 
+TEST_F(BaseSceneTest, GuidanceThatEndsLeavesNothingToCome)
+{
+    BaseScene* screen = showScreen();
+    Node* target = screen->add(Node::create({20, 20}), Anchor::Middle, centred);
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"the blocker and the pointer on their way",
+         [&] {
+             screen->showTouchBlocker(true, target);
+             screen->pointAt(target, {});
+         }},
+        {"a screen's own wait",
+         [&] {
+             screen->blockEvent(true);
+             screen->guideAfter(1, [&] { screen->showTouchBlocker(true, target); });
+         }},
+        {"the hole about to unblock",
+         [&] {
+             screen->showTouchBlocker(true, target);
+             stage.waitUntil("the hole's goal", [&] { return !screen->isScheduled("animateClipper") &&
+                                                             stage.sees("tapBlocker"); });
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        start();
+        stage.step();
+        EXPECT_TRUE(screen->isGuidancePending()) << name;
+        screen->endGuidance();
+        EXPECT_FALSE(screen->isGuidancePending()) << name;
+        stage.wait(2);
+        EXPECT_FALSE(stage.sees("tapBlocker")) << name;
+        EXPECT_FALSE(stage.sees("tapNode")) << name;
+        EXPECT_FALSE(screen->isBackKeyBlocked()) << name;
+        EXPECT_TRUE(tapGetsThrough(kCorner)) << name;
+    }
+}
+
+TEST_F(BaseSceneTest, ADecisionStandsAboveTheTutorialsBlockerWhicheverCameFirst)
+{
+    BaseScene* screen = showScreen();
+    auto* hole = screen->add(Node::create({20, 20}), Anchor::Middle, {30, 30});
+    const auto guide = [&] { screen->showTouchBlocker(true, hole); };
+    const auto askWithMessage = [&](int& answers) { screen->showPopup("Retry?", "", [&answers] { ++answers; }); };
+    const auto askWithPopup = [&](int& answers) {
+        auto* dialog = Dialog::create();
+        auto* ok = textButton(ButtonType::Confirm, "OK");
+        onTap(ok, [&answers, dialog] {
+            ++answers;
+            dialog->close();
+        });
+        dialog->setButtons({ok});
+        screen->openPopup(dialog);
+    };
+    const std::tuple<const char*, std::function<void(int&)>, float> cases[] = {
+        {"a message in the blocker's moment", askWithMessage, 0.1f},
+        {"a message over the blocker", askWithMessage, 1.5f},
+        {"a popup in the blocker's moment", askWithPopup, 0.1f},
+        {"a popup over the blocker", askWithPopup, 1.5f},
+    };
+    for (const auto& [name, ask, delay] : cases) {
+        int answers = 0;
+        guide();
+        stage.wait(delay);
+        ask(answers);
+        stage.wait(1.5f);
+        EXPECT_TRUE(stage.sees("tapBlocker")) << name;
+        stage.tap("OK");
+        EXPECT_EQ(answers, 1) << name;
+        stage.wait(1);
+        screen->endGuidance();
+    }
+
+    // A popup that the guidance leads into stays under the blocker, with its button in the hole.
+    auto* dialog = Dialog::create();
+    auto* go = textButton(ButtonType::Confirm, "GO");
+    dialog->setButtons({go});
+    screen->openPopup(dialog);
+    screen->showTouchBlocker(true, go);
+    stage.wait(1.5f);
+    EXPECT_LT(dialog->getZOrder(), stage.find("tapBlocker")->getZOrder());
+}
+
 TEST_F(BaseSceneTest, TheTapPointerRestsAndComesBackUntilItIsRemoved)
 {
     BaseScene* screen = showScreen();

@@ -3,6 +3,7 @@
 #include "data/unit/UnitManager.h"
 #include "frame/Navigation.h"
 #include "frame/Util.h"
+#include "net/NetworkRequest.h"
 #include "tests/support/game/Installation.h"
 #include "tests/support/game/Newcomer.h"
 #include "tests/support/game/TitleSteps.h"
@@ -93,7 +94,122 @@ void walkTheRoad(Element leader, const JourneyOptions& options = {}, const std::
     EXPECT_FALSE(game.sees("tapNode"));
 }
 
+/// A screen of the road where the guidance lays its blocker, and the step that the server holds meanwhile.
+struct GuidedStep {
+    Step step;
+    Screen screen;
+};
+
+constexpr GuidedStep kGuidedSteps[] = {
+    {Step::FirstBattle, Screen::Quest},
+    {Step::FirstBattle, Screen::Units},
+    {Step::FirstBattle, Screen::Enhancement},
+    {Step::Enhancement, Screen::EnhancementResult},
+    {Step::Enhancement, Screen::Enhancement},
+    {Step::Enhancement, Screen::Units},
+    {Step::Enhancement, Screen::MorphSelectTarget},
+    {Step::Enhancement, Screen::MorphDetail},
+    {Step::Morph, Screen::UnitDetail},
+    {Step::Morph, Screen::MorphSelectTarget},
+    {Step::Morph, Screen::Gacha},
+    {Step::Morph, Screen::GachaConfirm},
+    {Step::Summon, Screen::Units},
+    {Step::Summon, Screen::Squad},
+    {Step::Summon, Screen::SquadUpdate},
+    {Step::Summon, Screen::SquadSwapUnit},
+    {Step::SquadEdit, Screen::Squad},
+    {Step::SquadEdit, Screen::Home},
+    {Step::SquadEdit, Screen::Quest},
+    {Step::SquadEdit, Screen::QuestStageSelect},
+    {Step::SquadEdit, Screen::QuestAllySelect},
+    {Step::SquadEdit, Screen::QuestSquadSelect},
+};
+
+void PrintTo(const GuidedStep& guided, std::ostream* out)
+{
+    *out << Util::getScreenName(guided.screen) << " at step " << static_cast<int>(guided.step);
+}
+
+enum class Moment {
+    /// The screen has asked for its blocker or pointer, which are still to come.
+    Coming,
+    /// The blocker is in place and its hole has come to rest.
+    Shown,
+};
+
+bool isAt(Journey& game, const GuidedStep& guided, Moment moment)
+{
+    BaseScene* screen = runningScreen();
+    if (!screen || screen->getScreenId() != guided.screen || stepOnServer(game) != guided.step)
+        return false;
+    if (moment == Moment::Coming)
+        return screen->isGuidancePending() && !game.sees("tapBlocker");
+    return !screen->isGuidancePending() && game.sees("tapBlocker") &&
+           !screen->getChildByTag(BaseScene::kEventBlockTag);
+}
+
+/// A road on which the server cannot make sense of the first request that the game sends at a guided moment. It
+/// looks in every frame, for the moment may come and go while the player is in the middle of a tap.
+class BrokenRoad : public Journey {
+public:
+    BrokenRoad(GuidedStep guided, Moment moment) : guided_(guided), moment_(moment) {}
+
+    bool isBroken() const { return broken_; }
+
+protected:
+    void frameStepped() override
+    {
+        Journey::frameStepped();
+        if (broken_ || !isAt(*this, guided_, moment_))
+            return;
+        broken_ = true;
+        server().failNext("data/server_time", 400);
+        NetworkRequest::getServerTime([](Success*, Error*) { ADD_FAILURE() << "a 400 answer calls nothing back"; });
+    }
+
+private:
+    GuidedStep guided_;
+    Moment moment_;
+    bool broken_ = false;
+};
+
+class BrokenRoadJourney : public testing::TestWithParam<std::tuple<GuidedStep, Moment>> {};
+
+std::string nameOf(const testing::TestParamInfo<BrokenRoadJourney::ParamType>& info)
+{
+    const auto& [guided, moment] = info.param;
+    std::string screen = Util::getScreenName(guided.screen);
+    std::erase(screen, '_');
+    return screen + "At" + std::to_string(static_cast<int>(guided.step)) +
+           (moment == Moment::Coming ? "BeforeItsBlocker" : "UnderItsBlocker");
+}
+
 } // namespace
+
+TEST_P(BrokenRoadJourney, ContinueLeadsBackToTheTitleAndOnFromTheStepThatWasCut)
+{
+    const auto& [guided, moment] = GetParam();
+    BrokenRoad game(guided, moment);
+    game.signUp({.tutorialStep = Step::FirstBattle});
+    game.launchPastTitle();
+    Newcomer player(game);
+    player.playUntil("the guided screen", [&] { return game.isBroken(); });
+
+    game.waitFor(Util::LS("CONNECTION ERROR"));
+    game.wait(1.5f);
+    game.screenshot("broken-road-" + nameOf({GetParam(), 0}));
+    EXPECT_FALSE(game.sees("tapBlocker"));
+    EXPECT_FALSE(game.sees("tapNode"));
+    game.tap(Util::LS("CONTINUE"));
+    game.waitUntil("the title", [] { return isScreenRunning(Screen::Start); });
+    EXPECT_EQ(stepOnServer(game), guided.step);
+
+    player.playUntil("the next step", [&] { return stepOnServer(game) > guided.step; });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGuidedStep, BrokenRoadJourney,
+                         testing::Combine(testing::ValuesIn(kGuidedSteps), testing::Values(Moment::Coming, Moment::Shown)),
+                         nameOf);
 
 TEST(NewPlayerJourney, FireLeadsFromAnEmptyProfileToTheEndOfTheFirstMission)
 {

@@ -46,6 +46,22 @@ TEST_F(Interruptions, Status400OffersOnlyTheWayBackToTheTitle)
     EXPECT_EQ(reply.count, 0);
 }
 
+TEST_F(Interruptions, Status400BeforeTheTutorialsBlockerKeepsItAway)
+{
+    routes().title = [&](bool, bool) { return destination.get(); };
+    web.script({{400}});
+    BaseScene* screen = stage.first<BaseScene>();
+    eng::Node* target = screen->add(eng::Node::create({40, 40}), eng::Anchor::Middle, eng::centred);
+    screen->showTouchBlocker(true, target);
+    NetworkRequest::getUser(reply.callback());
+
+    stage.waitFor("CONNECTION ERROR");
+    stage.wait(1);
+    EXPECT_FALSE(stage.sees("tapBlocker"));
+    stage.tap("CONTINUE");
+    EXPECT_EQ(eng::director().getRunningScene(), destination.get());
+}
+
 TEST_F(Interruptions, Status503ShowsMaintenanceAndFailsTheCall)
 {
     routes().maintenance = [&] { return destination.get(); };

@@ -84,7 +84,7 @@ void QuestAllySelect::onEnter()
     if (!inMissionTutorial_ || rows.empty())
         return;
     Node* row = rows.front();
-    after(kSlideTime, [this] { showTouchBlocker(true, rows.front().get()); });
+    guideAfter(kSlideTime, [this] { showTouchBlocker(true, rows.front().get()); });
     pointAt(row, {0, -heightOf(row)});
 }
 

@@ -132,7 +132,7 @@ void QuestMapSelect::loadPlanetInfo(int index)
 void QuestMapSelect::pointAtLaunch()
 {
     blockEvent(true);
-    after(kLaunchGuidanceDelay, [this] {
+    guideAfter(kLaunchGuidanceDelay, [this] {
         showTouchBlocker(true, launchButton_.get(), true, true);
         pointAt(launchButton_, {}, Pointing::Up, kTapPointerZ, kLaunchPointerDelay);
     });

@@ -102,12 +102,12 @@ void QuestStageSelect::pointAtFirstRow()
 {
     Util::log("[QuestStageSelectScene] Entering mission tutorial detected.");
     blockEvent(true);
-    after(kPointerDelay, [this] {
+    guideAfter(kPointerDelay, [this] {
         // The row is still sliding in, towards the middle of the screen.
         Node* row = rows.front();
         pointAt(row, {getContentSize().width / 2 - row->getWorldPosition().x, 0}, Pointing::Up, kTapPointerZ, 0);
     });
-    after(kSlideTime, [this] { showTouchBlocker(true, rows.front().get()); });
+    guideAfter(kSlideTime, [this] { showTouchBlocker(true, rows.front().get()); });
 }
 
 Node* QuestStageSelect::cellForIndex(int index)
