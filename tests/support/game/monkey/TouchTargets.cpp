@@ -86,7 +86,7 @@ Vec2 TouchTargets::pick(const std::vector<Node*>& nodes, bool pictures)
 }
 
 std::vector<TouchTargets::Target> TouchTargets::targetsAmong(const std::vector<Node*>& nodes, bool anyListener,
-                                                            bool pictures)
+                                                             bool pictures)
 {
     std::vector<Target> targets;
     std::vector<const Node*> covers;
