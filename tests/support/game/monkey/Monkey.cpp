@@ -18,6 +18,9 @@ constexpr int kMovesUntilDeadEnd = 700;
 /// Drawing is slow, so only one frame in so many moves is drawn.
 constexpr int kMovesPerDrawing = 25;
 
+/// Tries at an end for a drag that is far enough from its start.
+constexpr int kDragEndTries = 8;
+
 constexpr int kTypingPercent = 70;
 constexpr int kShootingPercent = 60;
 constexpr int kHastePercent = 30;
@@ -101,9 +104,9 @@ void Monkey::makeMove()
     (this->*moves.at(dice_.weighted(weights)))();
 }
 
-Vec2 Monkey::aim(const char* gesture)
+Vec2 Monkey::aim(const char* gesture, bool atPictures)
 {
-    const Vec2 point = targets_.pick(all<Node>());
+    const Vec2 point = targets_.pick(all<Node>(), atPictures);
     log(format("monkey: %s at (%.0f, %.0f)", gesture, point.x, point.y));
     return point;
 }
@@ -153,10 +156,16 @@ void Monkey::holdDown()
     release();
 }
 
+// Also from a picture, and a long way: a thing that can be grabbed may be all there is to a screen, and may have to
+// go far.
 void Monkey::dragAway()
 {
-    const Vec2 from = aim("drag");
-    const Vec2 to = dice_.within({{}, visibleSize()});
+    const Vec2 from = aim("drag", true);
+    const float length = visibleSize().height / 3;
+    Vec2 to = from;
+    for (int tries = 0; tries < kDragEndTries && to.distance(from) < length; ++tries)
+        to = dice_.within({{}, visibleSize()});
+    log(format("monkey: drag ends at (%.0f, %.0f)", to.x, to.y));
     drag(from, to, dice_.between(0.03f, 0.3f));
 }
 

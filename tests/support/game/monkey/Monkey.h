@@ -29,7 +29,7 @@ private:
     void watchProgress();
     void makeMove();
 
-    eng::Vec2 aim(const char* gesture);
+    eng::Vec2 aim(const char* gesture, bool atPictures = false);
     void pause();
     void tapOnce();
     void tapTwice();

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/Sprite.h"
 #include "frame/BaseScene.h"
 #include "frame/Navigation.h"
 #include "frame/menu/Footer.h"
@@ -33,6 +34,18 @@ bool listensToTouches(const Node* node)
     });
 }
 
+/// The nearest node above this one that listens, or null.
+Node* listenerAbove(const Node* node)
+{
+    Node* parent = node->getParent();
+    return !parent || listensToTouches(parent) ? parent : listenerAbove(parent);
+}
+
+bool isShownPicture(const Node* node)
+{
+    return dynamic_cast<const Sprite*>(node) && node->isVisibleInTree() && node->getDisplayedColor().a > 0;
+}
+
 bool isInMenuFrame(const Node* node)
 {
     return node &&
@@ -55,9 +68,9 @@ std::string identityOf(const Node* node, Vec2 point)
 
 } // namespace
 
-Vec2 TouchTargets::pick(const std::vector<Node*>& nodes)
+Vec2 TouchTargets::pick(const std::vector<Node*>& nodes, bool pictures)
 {
-    const auto targets = targetsAmong(nodes, dice_.percent(kAnyListenerPercent));
+    const auto targets = targetsAmong(nodes, dice_.percent(kAnyListenerPercent), pictures);
     if (targets.empty() || dice_.percent(kAnywherePercent))
         return dice_.within({{}, visibleSize()});
 
@@ -72,7 +85,8 @@ Vec2 TouchTargets::pick(const std::vector<Node*>& nodes)
     return targets[chosen].point;
 }
 
-std::vector<TouchTargets::Target> TouchTargets::targetsAmong(const std::vector<Node*>& nodes, bool anyListener)
+std::vector<TouchTargets::Target> TouchTargets::targetsAmong(const std::vector<Node*>& nodes, bool anyListener,
+                                                             bool pictures)
 {
     std::vector<Target> targets;
     std::vector<const Node*> covers;
@@ -82,16 +96,24 @@ std::vector<TouchTargets::Target> TouchTargets::targetsAmong(const std::vector<N
                    return cover->hitTest(point) && !uix::ScrollView::clipsAway(cover, point);
                });
     };
-    for (Node* node : nodes | std::views::reverse) {
-        if (!listensToTouches(node))
-            continue;
+    // A picture counts as a place on the node that listens above it, such as an item that only a drag from on top
+    // of it can move.
+    const auto addTarget = [&](Node* node, Node* listener) {
         for (int probe = 0; probe < kProbes; ++probe) {
             const Vec2 point = dice_.within(node->getWorldBoundingBox());
-            if (Rect({}, visibleSize()).contains(point) && (anyListener || isOpen(node, point))) {
+            if (Rect({}, visibleSize()).contains(point) &&
+                (node == listener || !uix::ScrollView::clipsAway(node, point)) &&
+                (anyListener || isOpen(listener, point))) {
                 targets.push_back({node, point});
-                break;
+                return;
             }
         }
+    };
+    for (Node* node : nodes | std::views::reverse) {
+        if (listensToTouches(node))
+            addTarget(node, node);
+        else if (Node* listener = pictures && isShownPicture(node) ? listenerAbove(node) : nullptr)
+            addTarget(node, listener);
         if (const auto* area = dynamic_cast<const TouchNode*>(node);
             area && area->getListener() && area->getListener()->swallows)
             covers.push_back(node);

@@ -13,8 +13,9 @@ class TouchTargets {
 public:
     explicit TouchTargets(Dice& dice) : dice_(dice) {}
 
-    /// `nodes` is the running scene, back to front.
-    eng::Vec2 pick(const std::vector<eng::Node*>& nodes);
+    /// `nodes` is the running scene, back to front. With `pictures`, also the pictures shown inside something that
+    /// listens, which may be all of it that can be grabbed.
+    eng::Vec2 pick(const std::vector<eng::Node*>& nodes, bool pictures = false);
 
 private:
     struct Target {
@@ -23,7 +24,7 @@ private:
     };
 
     /// With `anyListener`, also those that are hidden or covered.
-    std::vector<Target> targetsAmong(const std::vector<eng::Node*>& nodes, bool anyListener);
+    std::vector<Target> targetsAmong(const std::vector<eng::Node*>& nodes, bool anyListener, bool pictures);
 
     Dice& dice_;
     std::map<std::string, int> tries_;
