@@ -34,4 +34,7 @@ build() {
 set_sanitizer_options() {
     export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
+    # The GL driver's shader cache runs a thread that ends only at exit, where the leak checker's tracer can trip over
+    # it. ctest sets this for every test; scripts/monkey runs the test binary outside ctest.
+    export MESA_SHADER_CACHE_DISABLE=true
 }
