@@ -155,63 +155,55 @@ TEST_F(BaseSceneTest, TheTouchBlockerNeverLeavesTheScreenBlocked)
 {
     BaseScene* screen = showScreen();
     Node* target = screen->add(Node::create({20, 20}), Anchor::Middle, centred);
-    const std::pair<const char*, std::function<void()>> cases[] = {
+    // Ending the guidance cancels whatever of it was still to come.
+    const auto endWhilePending = [&](const char* name) {
+        stage.step();
+        EXPECT_TRUE(screen->isGuidancePending()) << name;
+        screen->endGuidance();
+        EXPECT_FALSE(screen->isGuidancePending()) << name;
+    };
+    const std::pair<const char*, std::function<void(const char*)>> cases[] = {
         {"removed while its hole shrinks",
-         [&] {
+         [&](const char*) {
              screen->showTouchBlocker(true, target);
              stage.wait(0.6f);
              screen->showTouchBlocker(false);
          }},
-        {"removed by node", [&] { screen->showTouchBlocker(false, target); }},
-        {"no node", [&] { screen->showTouchBlocker(true, nullptr); }},
+        {"removed by node", [&](const char*) { screen->showTouchBlocker(false, target); }},
+        {"no node", [&](const char*) { screen->showTouchBlocker(true, nullptr); }},
+        {"ended with the blocker and the pointer on their way",
+         [&](const char* name) {
+             screen->showTouchBlocker(true, target);
+             screen->pointAt(target, {});
+             endWhilePending(name);
+         }},
+        {"ended in a screen's own wait",
+         [&](const char* name) {
+             screen->blockEvent(true);
+             screen->guideAfter(1, [&] { screen->showTouchBlocker(true, target); });
+             endWhilePending(name);
+         }},
+        {"ended with the hole about to unblock",
+         [&](const char* name) {
+             screen->showTouchBlocker(true, target);
+             stage.waitUntil("the hole's goal",
+                             [&] { return !screen->isScheduled("animateClipper") && stage.sees("tapBlocker"); });
+             endWhilePending(name);
+         }},
     };
     for (const auto& [name, run] : cases) {
-        run();
-        stage.wait(0.5f);
+        run(name);
+        stage.wait(2);
         EXPECT_TRUE(tapGetsThrough(kCorner)) << name;
         EXPECT_FALSE(screen->isBackKeyBlocked()) << name;
+        EXPECT_FALSE(stage.sees("tapBlocker")) << name;
+        EXPECT_FALSE(stage.sees("tapNode")) << name;
     }
 
     // With no hole shrinking, a block is somebody else's.
     screen->blockEvent(true);
     screen->showTouchBlocker(false);
     EXPECT_FALSE(tapGetsThrough(kCorner));
-}
-
-TEST_F(BaseSceneTest, GuidanceThatEndsLeavesNothingToCome)
-{
-    BaseScene* screen = showScreen();
-    Node* target = screen->add(Node::create({20, 20}), Anchor::Middle, centred);
-    const std::pair<const char*, std::function<void()>> starts[] = {
-        {"the blocker and the pointer on their way",
-         [&] {
-             screen->showTouchBlocker(true, target);
-             screen->pointAt(target, {});
-         }},
-        {"a screen's own wait",
-         [&] {
-             screen->blockEvent(true);
-             screen->guideAfter(1, [&] { screen->showTouchBlocker(true, target); });
-         }},
-        {"the hole about to unblock",
-         [&] {
-             screen->showTouchBlocker(true, target);
-             stage.waitUntil("the hole's goal",
-                             [&] { return !screen->isScheduled("animateClipper") && stage.sees("tapBlocker"); });
-         }},
-    };
-    for (const auto& [name, start] : starts) {
-        start();
-        stage.step();
-        EXPECT_TRUE(screen->isGuidancePending()) << name;
-        screen->endGuidance();
-        EXPECT_FALSE(screen->isGuidancePending()) << name;
-        stage.wait(2);
-        EXPECT_FALSE(stage.sees("tapBlocker")) << name;
-        EXPECT_FALSE(stage.sees("tapNode")) << name;
-        EXPECT_FALSE(screen->isBackKeyBlocked()) << name;
-        EXPECT_TRUE(tapGetsThrough(kCorner)) << name;
-    }
 }
 
 TEST_F(BaseSceneTest, ADecisionStandsAboveTheTutorialsBlockerWhicheverCameFirst)
