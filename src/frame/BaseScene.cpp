@@ -195,6 +195,15 @@ Dialog* BaseScene::replaceMessageDialog(const std::string& title, const std::str
     addChild(dialog, aboveGuidanceZ(kPopupZ));
     dialog->open();
     messageDialog = dialog;
+    // A message over an unanswered retry brings the retry back as it closes, unless its own answer has shown yet
+    // another message, which does so in turn.
+    if (retryMessage)
+        dialog->setOnClose([this, dialog] {
+            if (!retryMessage || getMessageDialog() != dialog)
+                return;
+            const RetryMessage retry = *retryMessage;
+            showRetryPopup(retry.title, retry.message, retry.retry);
+        });
     return dialog;
 }
 
@@ -240,6 +249,17 @@ void BaseScene::showPopup(const std::string& title, const std::string& message, 
 void BaseScene::showServerError(const std::string& message, Callback onOk)
 {
     showPopup(Util::LS("SERVER ERROR"), message, std::move(onOk));
+}
+
+void BaseScene::showRetryPopup(const std::string& title, const std::string& message, Callback retry)
+{
+    // Cleared first, so that this message does not bring itself back.
+    retryMessage.reset();
+    showPopup(title, message, [this, retry] {
+        retryMessage.reset();
+        retry();
+    });
+    retryMessage = RetryMessage{title, message, std::move(retry)};
 }
 
 Dialog* BaseScene::getMessageDialog() const

@@ -4,6 +4,7 @@
 #include "frame/Screen.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
     void showPopup(const std::string& title, const std::string& message, Callback onOk, Callback onCancel);
     /// The one-button message titled "SERVER ERROR".
     void showServerError(const std::string& message, Callback onOk = {});
+    /// The one-button message whose OK retries what the player cannot go on without. A message that comes before it
+    /// is answered takes its place only until that message is closed, and then it comes back.
+    void showRetryPopup(const std::string& title, const std::string& message, Callback retry);
     /// The dialog of the latest `showPopup`, until it is removed.
     Dialog* getMessageDialog() const;
 
@@ -120,6 +124,13 @@ private:
     void discardStationary();
 
     eng::Weak<Dialog> messageDialog;
+    /// The last `showRetryPopup`, until its OK is tapped.
+    struct RetryMessage {
+        std::string title;
+        std::string message;
+        Callback retry;
+    };
+    std::optional<RetryMessage> retryMessage;
 
     eng::Ref<eng::DrawNode> holeDrawNode;
     eng::Rect holeRect;

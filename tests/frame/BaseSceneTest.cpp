@@ -63,6 +63,35 @@ TEST_F(BaseSceneTest, AMessageShownByAnAnswerStaysOpenOverItsBacking)
     EXPECT_FALSE(tapGetsThrough(kCorner));
 }
 
+TEST_F(BaseSceneTest, AMessageOverARetryGivesTheRetryBackOnceClosed)
+{
+    BaseScene* screen = showScreen();
+    int retries = 0;
+    screen->showRetryPopup("SERVER ERROR", "The stage is closed.", [&] { ++retries; });
+    stage.wait(1);
+    const auto confirm = [screen] { screen->showPopup("Sure?", "", BaseScene::Callback(), BaseScene::Callback()); };
+    screen->showPopup("Error", "The squad cannot be changed.", confirm);
+
+    stage.tap("OK");
+    stage.wait(1);
+    stage.tap("CANCEL");
+    stage.wait(1);
+    stage.screenshot("retry-again");
+    EXPECT_TRUE(stage.sees("The stage is closed."));
+    EXPECT_EQ(stage.all<Dialog>().size(), 1u);
+    EXPECT_FALSE(tapGetsThrough(kCorner));
+    stage.tap("OK");
+    stage.wait(1);
+    EXPECT_EQ(retries, 1);
+
+    // Once retried, it is gone for good.
+    screen->showPopup("Error", "");
+    stage.tap("OK");
+    stage.wait(1);
+    EXPECT_FALSE(stage.sees("The stage is closed."));
+    EXPECT_TRUE(tapGetsThrough(kCorner));
+}
+
 TEST_F(BaseSceneTest, LoadingThatFollowsAMessageStillBlocksTheBackKey)
 {
     BaseScene* screen = showScreen();

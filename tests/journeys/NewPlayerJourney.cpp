@@ -4,8 +4,10 @@
 #include "frame/Navigation.h"
 #include "frame/Util.h"
 #include "net/NetworkRequest.h"
+#include "quest/launch/QuestSquadCarousel.h"
 #include "tests/support/game/Installation.h"
 #include "tests/support/game/Newcomer.h"
+#include "tests/support/game/QuestSteps.h"
 #include "tests/support/game/TitleSteps.h"
 #include "units/leader/Starters.h"
 
@@ -356,4 +358,78 @@ TEST(RestlessRoadJourney, ALongBreakKeepsALessonInFrontAndNewDataCanBeFetchedPas
     game.screenshot("road-new-data");
     Newcomer player(game);
     playTo(game, player, Step::SquadEdit);
+}
+
+namespace {
+
+constexpr GuidedStep kMissionSquads{Step::SquadEdit, Screen::QuestSquadSelect};
+
+void reachTheMissionSquads(Journey& game)
+{
+    Newcomer(game).playUntil("the guided squads", [&] { return isAt(game, kMissionSquads, Moment::Shown); });
+}
+
+/// A launch that never completed leaves the tutorial where it was: on the next start its squad still launches.
+void expectTheMissionToLaunchNextTime(Installation& installation)
+{
+    installation.run([](Journey& game) {
+        EXPECT_EQ(game.serverUser()["deck_in_use"].asInt(), 0);
+        game.launch();
+        reachTheMissionSquads(game);
+        EXPECT_TRUE(game.sees("1/5"));
+        game.screenshot("lost-launch-next-start");
+        quest::launch(game);
+        EXPECT_EQ(game.server().requestCount("quest/stage_attempt"), 1);
+    });
+}
+
+} // namespace
+
+TEST(LostLaunchJourney, ALongBreakInTheFlightAndATapOnTheNextSquadKeepTheTutorialsSquad)
+{
+    Installation installation;
+    ASSERT_TRUE(installation.run([](Journey& game) {
+        game.signUp({.tutorialStep = Step::SquadEdit});
+        game.launchPastTitle();
+        reachTheMissionSquads(game);
+        quest::tapLaunch(game);
+        game.wait(0.6f);
+        game.goToBackground();
+        game.skipTime(2 * 3600);
+        game.comeToForeground();
+        game.waitUntil("the loading screen", [] { return runningScreen()->getBacking() != nullptr; });
+        game.waitUntil("the loading screen to go", [] { return runningScreen()->getBacking() == nullptr; });
+        game.screenshot("lost-launch-back-in-the-flight");
+        game.tap(game.first<QuestSquadCarousel>()->getRightArrow()->getWorldBoundingBox().centre());
+        game.wait(0.5f);
+        ASSERT_EQ(game.server().requestCount("quest/stage_attempt"), 0) << "the flight is over";
+    }));
+    expectTheMissionToLaunchNextTime(installation);
+}
+
+TEST(LostLaunchJourney, ARefusedAttemptAndARefusedSquadKeepTheTutorialsSquad)
+{
+    Installation installation;
+    ASSERT_TRUE(installation.run([](Journey& game) {
+        game.signUp({.tutorialStep = Step::SquadEdit});
+        game.launchPastTitle();
+        reachTheMissionSquads(game);
+        game.server().refuseNext("quest/stage_attempt", "The stage is closed.");
+        quest::tapLaunch(game);
+        game.waitFor(Util::LS("SERVER ERROR"));
+        game.server().refuseNext("quest/stage_attempt", "The stage is still closed.");
+        game.server().refuseNext("mydata/deck", "The squads cannot be changed now.");
+        game.goToBackground();
+        game.skipTime(60);
+        game.comeToForeground();
+        game.wait(1.5f);
+        game.screenshot("lost-launch-back-from-a-refusal");
+        game.tap(Util::LS("OK"));
+        game.wait(1);
+        const eng::Rect page = game.first<QuestSquadCarousel>()->getCurrentNode()->getWorldBoundingBox();
+        game.drag(page.centre(), page.centre() - eng::Vec2(page.size.width / 2, 0));
+        game.wait(1);
+        game.screenshot("lost-launch-swiped");
+    }));
+    expectTheMissionToLaunchNextTime(installation);
 }

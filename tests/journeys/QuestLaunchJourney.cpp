@@ -11,6 +11,7 @@
 #include "frame/widgets/Widgets.h"
 #include "quest/launch/QuestAllySelect.h"
 #include "quest/launch/QuestLaunchAnimation.h"
+#include "quest/launch/QuestSquadCarousel.h"
 #include "quest/launch/QuestSquadSelect.h"
 #include "quest/select/QuestMapSelect.h"
 #include "quest/select/QuestStageSelect.h"
@@ -341,6 +342,47 @@ TEST(QuestLaunchJourney, TheTutorialLeadsThroughTheFirstMissionAndRetriesByItsel
     game.waitFor<Quest>();
     EXPECT_EQ(game.server().requestCount(kAttempt), 2);
     EXPECT_TRUE(KeyValueStore::instance().getBool("quest_flag_trigger_loot_chance_tutorial"));
+}
+
+TEST(QuestLaunchJourney, ALaunchTurnedBackInTheTutorialLeavesItsSquadAsItWas)
+{
+    Journey game;
+    game.signUp({.tutorialStep = server::TutorialStep::SquadEdit});
+    game.startAt([] { return QuestStageSelect::createScene(kVerdane, QuestMode::Solo, RoomType::Public); });
+    chooseStage(game);
+    chooseAlly(game);
+    game.wait(0.8f);
+    const int posts = game.server().requestCount("mydata/deck");
+
+    // The energy was spent elsewhere meanwhile: the guidance ends, and the screen is the player's.
+    ValueMap user = parseJson(game.serverUser().dump())->asMap();
+    user["stamina"] = kFirstStageCost - 1;
+    userManager().setUserData(user);
+    tapLaunch(game);
+    game.tap(Util::LS("CANCEL"));
+    game.wait(1);
+    const Rect page = game.first<QuestSquadCarousel>()->getCurrentNode()->getWorldBoundingBox();
+    game.drag(page.centre(), page.centre() - Vec2(page.size.width / 2, 0));
+    game.wait(1);
+    game.tap(game.first<QuestSquadCarousel>()->getRightArrow()->getWorldBoundingBox().centre());
+    game.wait(1);
+    EXPECT_TRUE(game.sees("1/5"));
+    EXPECT_EQ(game.server().requestCount("mydata/deck"), posts);
+}
+
+TEST(QuestLaunchJourney, OnlyASwipeThatBeginsOnTheSquadTurnsIt)
+{
+    Journey game;
+    startAtSquads(game);
+    const Rect page = game.first<QuestSquadCarousel>()->getCurrentNode()->getWorldBoundingBox();
+    const Vec2 belowIt{page.centre().x, page.minY() - 20};
+    game.drag(belowIt, belowIt - Vec2(page.size.width / 2, 0));
+    game.wait(1);
+    EXPECT_TRUE(game.sees("1/5"));
+
+    game.drag(page.centre(), page.centre() - Vec2(page.size.width / 2, 0));
+    game.wait(1);
+    EXPECT_TRUE(game.sees("2/5"));
 }
 
 TEST(QuestLaunchJourney, AfterTheFirstBattleThePlanetViewPointsAtTheUnitsTab)

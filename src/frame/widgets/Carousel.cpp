@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
+#include "engine/input/Listener.h"
 #include "frame/Util.h"
 
 #include <algorithm>
@@ -75,6 +76,12 @@ Button* Carousel::addArrow(Vec2 anchor)
     arrow->setVisible(false);
     arrow->setEnableTouch(pageCount_ > 0);
     arrow->setCascadeOpacity(true);
+    // A hidden or faded arrow is not there for the player, so its touch goes to what lies under it.
+    TouchListener* touches = arrow->getListener();
+    touches->onBegan = [arrow, began = touches->onBegan](const Touch& touch) {
+        const Node* picture = arrow->getNormalPicture();
+        return picture->isVisibleInTree() && picture->getDisplayedColor().a > 0 && began(touch);
+    };
     return arrow;
 }
 

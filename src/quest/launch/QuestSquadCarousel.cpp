@@ -1,6 +1,7 @@
 #include "quest/launch/QuestSquadCarousel.h"
 
 #include "engine/core/Text.h"
+#include "engine/input/Listener.h"
 #include "frame/Util.h"
 #include "quest/launch/QuestSquadLayer.h"
 
@@ -28,4 +29,15 @@ bool QuestSquadCarousel::init(int stageId, const QuestAllyData& ally, QuestMode 
 Node* QuestSquadCarousel::createCurrentNode(int index)
 {
     return QuestSquadLayer::createWithOrder(index, ally_, stageId_, mode_);
+}
+
+void QuestSquadCarousel::setLocked(bool locked)
+{
+    locked_ = locked;
+    getListener()->setEnabled(!locked);
+}
+
+bool QuestSquadCarousel::canTurn(bool forward) const
+{
+    return !locked_ && SquadCarousel::canTurn(forward);
 }

@@ -10,11 +10,16 @@ public:
     static QuestSquadCarousel* create(int stageId, const QuestAllyData& ally, QuestMode mode);
     bool init(int stageId, const QuestAllyData& ally, QuestMode mode);
 
+    /// A locked carousel turns no page, by swipe or arrow. Its arrows hide from the next page load on.
+    void setLocked(bool locked);
+
 protected:
     eng::Node* createCurrentNode(int index) override;
+    bool canTurn(bool forward) const override;
 
 private:
     int stageId_ = 0;
     QuestAllyData ally_;
     QuestMode mode_ = QuestMode::Solo;
+    bool locked_ = false;
 };

@@ -88,6 +88,9 @@ bool QuestSquadSelect::init()
 void QuestSquadSelect::checkTutorialStatus()
 {
     inMissionTutorial_ = tutorialManager().isNextStep(ForcedTutorialId::Mission);
+    // The tutorial's squad is the one that it was built to launch, whatever becomes of its guidance.
+    if (carousel_)
+        carousel_->setLocked(inMissionTutorial_);
 }
 
 Node* QuestSquadSelect::getStageHeader(int stageId)
@@ -102,6 +105,7 @@ void QuestSquadSelect::addCarousel()
     carousel_ = fluidLayer->add(QuestSquadCarousel::create(stageId_, ally_, QuestMode::Solo), Anchor::TopMiddle,
                                 at(0.5f, 0.95f));
     carousel_->addDots(carousel_->getContentSize().at(0.5f, -0.1f));
+    carousel_->setLocked(inMissionTutorial_);
     carousel_->loadIndex(userManager().getUserData().squadInUse);
     carousel_->setOnIndexChanged([this] {
         updateUserSquadInUse();
@@ -142,6 +146,8 @@ void QuestSquadSelect::updateMissionButton()
 
 void QuestSquadSelect::updateUserSquadInUse()
 {
+    if (inMissionTutorial_)
+        return;
     const auto onAnswer = [this](const ManagerRequest::Status& status) {
         // A launch has its units already, and a popup would hand the faded screen back to the player's taps.
         if (!status.ok() && !launching_)

@@ -56,7 +56,8 @@ private:
     /// Opens the popup that says why not.
     bool hasRoomAndEnergy();
     void playLaunchThen(Callback launch);
-    void failLaunch(const std::string& title, const std::string& message, Callback onOk = {});
+    /// Gives the screen back with a message; one with `retry` stays until its OK retries.
+    void failLaunch(const std::string& title, const std::string& message, Callback retry = {});
     void failAttempt(const std::string& message, const QuestStageData& stage, const std::vector<UserUnit>& squad);
 
     Callback getDebugMissionLaunchFunc();

@@ -83,18 +83,22 @@ void QuestSquadSelect::submitQuestAttempt(const QuestStageData& stage, const std
 void QuestSquadSelect::failAttempt(const std::string& message, const QuestStageData& stage,
                                    const std::vector<UserUnit>& squad)
 {
-    failLaunch(Util::LS("SERVER ERROR"), message, [this, stage, squad] {
-        if (inMissionTutorial_)
-            submitQuestAttempt(stage, squad);
-    });
+    // In the tutorial the attempt is the only way on.
+    Callback retry;
+    if (inMissionTutorial_)
+        retry = [this, stage, squad] { submitQuestAttempt(stage, squad); };
+    failLaunch(Util::LS("SERVER ERROR"), message, std::move(retry));
 }
 
-void QuestSquadSelect::failLaunch(const std::string& title, const std::string& message, Callback onOk)
+void QuestSquadSelect::failLaunch(const std::string& title, const std::string& message, Callback retry)
 {
     blockEvent(false);
     showLoading(false, true, true);
     after(kFadeBackDelay, [this] { fadeBackElements(); });
-    showPopup(title, message, std::move(onOk));
+    if (retry)
+        showRetryPopup(title, message, std::move(retry));
+    else
+        showPopup(title, message);
 }
 
 void QuestSquadSelect::enterQuest(const QuestStageData& stage, const std::vector<UserUnit>& squad,

@@ -18,8 +18,8 @@ bool SquadCarousel::init()
         return false;
     getListener()->onBegan = [this, beginSwipe = getListener()->onBegan](const Touch& touch) {
         removeBubble();
-        beginSwipe(touch);
-        return true;
+        // Only a touch on the page is a swipe; any other belongs to what lies under the finger.
+        return beginSwipe(touch);
     };
     return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 #include "frame/widgets/SpriteCarousel.h"
+#include "frame/widgets/TouchNode.h"
+#include "frame/widgets/Widgets.h"
 #include "tests/frame/widgets/WidgetTest.h"
 
 using namespace eng;
@@ -70,6 +72,30 @@ TEST_F(CarouselTest, ArrowsTurnPagesAndCostTheNextSwipe)
     EXPECT_EQ(stage.findAll("button_arrow.png").size(), 1u);
     swipe(100);
     EXPECT_EQ(carousel->getIndex(), 1);
+}
+
+TEST_F(CarouselTest, AHiddenOrFadedArrowLetsItsTouchThrough)
+{
+    const std::pair<const char*, std::function<void(Carousel*)>> hidings[] = {
+        {"hidden", [](Carousel* carousel) { carousel->setVisible(false); }},
+        {"faded",
+         [](Carousel* carousel) {
+             carousel->setCascadeOpacity(true);
+             carousel->setOpacity(0);
+         }},
+    };
+    for (const auto& [how, hide] : hidings) {
+        scene->removeAllChildren();
+        int tapsBehind = 0;
+        onTap(put(TouchNode::create({320, 200})), [&] { ++tapsBehind; });
+        auto* carousel = put(SpriteCarousel::create(kPages));
+        stage.wait(0.5f);
+        hide(carousel);
+        stage.tap(Vec2(309, 284));
+        stage.wait(0.5f);
+        EXPECT_EQ(carousel->getIndex(), 0) << how;
+        EXPECT_EQ(tapsBehind, 1) << how;
+    }
 }
 
 TEST_F(CarouselTest, BadIndicesAreClampedAndLoadNextWraps)
