@@ -191,8 +191,8 @@ Dialog* BaseScene::replaceMessageDialog(const std::string& title, const std::str
     auto* dialog = Dialog::create();
     dialog->setMessage(title, message);
     dialog->setDialogSize(Dialog::kMessageSize);
-    // Under the tutorial's touch blocker its buttons could not be reached, and it covers the blocker's hole.
-    addChild(dialog, aboveGuidanceZ(kPopupZ));
+    // Opening stands it above the tutorial's touch blocker, under which its buttons could not be reached.
+    addChild(dialog, kPopupZ);
     dialog->open();
     messageDialog = dialog;
     // A message over an unanswered retry brings the retry back as it closes, unless its own answer has shown yet
@@ -276,7 +276,6 @@ void BaseScene::openPopup(Popup* popup, Callback onClose, int z)
             onClose();
     });
     showBacking(true);
-    // A decision that comes during the tutorial must not wait under its blocker.
-    addChild(popup, aboveGuidanceZ(z));
+    addChild(popup, z);
     popup->open();
 }

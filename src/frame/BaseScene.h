@@ -98,6 +98,8 @@ public:
     bool isGuidancePending() const;
     /// Removes the touch blocker and the tap pointer, and cancels what was still to come of them.
     void endGuidance();
+    /// A popup of this screen that opens stands above the touch blocker, unless the guidance's target is inside it.
+    void raiseAboveGuidance(Popup* popup);
 
 protected:
     /// While set, menu screens ignore the back key.
@@ -112,7 +114,7 @@ private:
     /// `z`, or above the touch blocker while there is one.
     int aboveGuidanceZ(int z) const;
     /// Open popups that do not hold the guidance's target stand above the blocker.
-    void raisePopupsAbove(const eng::Node* target);
+    void raisePopupsAbove();
     void addEdgeCatchers();
     void addHole();
     void removeBlockerNodes();
@@ -132,6 +134,8 @@ private:
     };
     std::optional<RetryMessage> retryMessage;
 
+    /// The node that the touch blocker leaves within reach.
+    eng::Weak<eng::Node> guidanceTarget;
     eng::Ref<eng::DrawNode> holeDrawNode;
     eng::Rect holeRect;
     std::vector<eng::Ref<eng::Node>> blockerNodes;

@@ -50,6 +50,7 @@ void BaseScene::showTouchBlocker(bool enable, Rect rect, bool showHole, bool cir
     removeBlockerNodes();
     blockHardWareBackkey = enable;
     if (!enable) {
+        guidanceTarget = nullptr;
         if (stopClipper())
             blockEvent(false, true);
         return;
@@ -81,16 +82,17 @@ void BaseScene::showTouchBlocker(bool enable, Node* node, bool showHole, bool ci
 {
     blockEvent(true, true);
     holeIsCircle = circle;
+    guidanceTarget = node;
     // Screens lift the event block as they enter, and a popup opened meanwhile would be stuck under the blocker.
     auto* catcher = TouchNode::create(getContentSize());
     addBlockerNode(catcher, kEdgeCatcherZ);
-    raisePopupsAbove(node);
+    raisePopupsAbove();
     guideAfter(kGuidanceDelay, [=, this, target = Weak<Node>(node), waiting = Weak<Node>(catcher)] {
         if (waiting)
             waiting->removeFromParent();
         if (target) {
             showTouchBlocker(enable, screenRectOf(target), showHole, circle, animate, showDebugRect);
-            raisePopupsAbove(target);
+            raisePopupsAbove();
         } else {
             Util::log("touchableNode not found.");
         }
@@ -116,20 +118,25 @@ int BaseScene::aboveGuidanceZ(int z) const
     return z;
 }
 
-void BaseScene::raisePopupsAbove(const Node* target)
+void BaseScene::raiseAboveGuidance(Popup* popup)
 {
-    const auto holds = [target](const Node* popup) {
-        for (const Node* node = target; node; node = node->getParent())
-            if (node == popup)
-                return true;
-        return false;
-    };
+    if (popup->getParent() != this)
+        return;
+    // The hole must light the target, so the popup that holds it stays under the blocker.
+    for (const Node* node = guidanceTarget; node; node = node->getParent())
+        if (node == popup)
+            return;
+    popup->setZOrder(aboveGuidanceZ(popup->getZOrder()));
+}
+
+void BaseScene::raisePopupsAbove()
+{
     // Raising a popup reorders the children, so go through a copy.
     const std::vector<Ref<Node>> children = getChildren();
     for (Node* child : children) {
         auto* popup = dynamic_cast<Popup*>(child);
-        if (popup && popup->isOpen() && !holds(popup))
-            popup->setZOrder(aboveGuidanceZ(popup->getZOrder()));
+        if (popup && popup->isOpen())
+            raiseAboveGuidance(popup);
     }
 }
 

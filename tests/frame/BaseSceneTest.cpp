@@ -240,8 +240,8 @@ TEST_F(BaseSceneTest, ADecisionStandsAboveTheTutorialsBlockerWhicheverCameFirst)
     BaseScene* screen = showScreen();
     auto* hole = screen->add(Node::create({20, 20}), Anchor::Middle, {30, 30});
     const auto guide = [&] { screen->showTouchBlocker(true, hole); };
-    const auto askWithMessage = [&](int& answers) { screen->showPopup("Retry?", "", [&answers] { ++answers; }); };
-    const auto askWithPopup = [&](int& answers) {
+    int answers = 0;
+    const auto answerable = [&] {
         auto* dialog = Dialog::create();
         auto* ok = textButton(ButtonType::Confirm, "OK");
         onTap(ok, [&answers, dialog] {
@@ -249,35 +249,70 @@ TEST_F(BaseSceneTest, ADecisionStandsAboveTheTutorialsBlockerWhicheverCameFirst)
             dialog->close();
         });
         dialog->setButtons({ok});
-        screen->openPopup(dialog);
+        return dialog;
     };
-    const std::tuple<const char*, std::function<void(int&)>, float> cases[] = {
+    // A screen may keep a closed popup from the start, or add one when it first needs it, and open it itself.
+    const auto addOwn = [&] {
+        Dialog* dialog = answerable();
+        dialog->setOnClose([screen] { screen->showBacking(false); });
+        screen->addChild(dialog, BaseScene::kPopupZ);
+        return dialog;
+    };
+    const auto openOwn = [screen](Popup* popup) {
+        screen->showBacking(true);
+        popup->open();
+    };
+    Dialog* kept = nullptr;
+    const auto askWithMessage = [&] { screen->showPopup("Retry?", "", [&answers] { ++answers; }); };
+    const auto askWithPopup = [&] { screen->openPopup(answerable()); };
+    const auto askWithOwnPopup = [&] { openOwn(addOwn()); };
+    const auto askWithKeptPopup = [&] { openOwn(kept); };
+    const std::tuple<const char*, std::function<void()>, float> cases[] = {
         {"a message in the blocker's moment", askWithMessage, 0.1f},
         {"a message over the blocker", askWithMessage, 1.5f},
         {"a popup in the blocker's moment", askWithPopup, 0.1f},
         {"a popup over the blocker", askWithPopup, 1.5f},
+        {"a screen's own popup over the blocker", askWithOwnPopup, 1.5f},
+        {"a kept popup over the blocker", askWithKeptPopup, 1.5f},
     };
     for (const auto& [name, ask, delay] : cases) {
-        int answers = 0;
+        answers = 0;
+        kept = addOwn();
         guide();
         stage.wait(delay);
-        ask(answers);
+        ask();
         stage.wait(1.5f);
+        // The picture of the last case stays.
+        stage.screenshot("decision_over_guidance");
         EXPECT_TRUE(stage.sees("tapBlocker")) << name;
         stage.tap("OK");
         EXPECT_EQ(answers, 1) << name;
         stage.wait(1);
         screen->endGuidance();
+        // A popup that a case left open must not answer for the next one.
+        for (Dialog* dialog : stage.all<Dialog>())
+            dialog->removeFromParent();
     }
 
-    // A popup that the guidance leads into stays under the blocker, with its button in the hole.
-    auto* dialog = Dialog::create();
-    auto* go = textButton(ButtonType::Confirm, "GO");
-    dialog->setButtons({go});
-    screen->openPopup(dialog);
-    screen->showTouchBlocker(true, go);
-    stage.wait(1.5f);
-    EXPECT_LT(dialog->getZOrder(), stage.find("tapBlocker")->getZOrder());
+    // A popup that the guidance leads into stays under the blocker, with its button in the hole, whether it opened
+    // before the blocker came or after.
+    const std::pair<const char*, bool> leadingInto[] = {{"opened first", true}, {"opened under the blocker", false}};
+    for (const auto& [name, opensFirst] : leadingInto) {
+        auto* dialog = Dialog::create();
+        auto* go = textButton(ButtonType::Confirm, "GO");
+        dialog->setButtons({go});
+        if (opensFirst)
+            screen->openPopup(dialog);
+        else
+            screen->addChild(dialog, BaseScene::kPopupZ);
+        screen->showTouchBlocker(true, go);
+        if (!opensFirst)
+            dialog->open();
+        stage.wait(1.5f);
+        EXPECT_LT(dialog->getZOrder(), stage.find("tapBlocker")->getZOrder()) << name;
+        screen->endGuidance();
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(BaseSceneTest, TheTapPointerRestsAndComesBackUntilItIsRemoved)

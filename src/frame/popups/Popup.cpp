@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/scene/NineSlice.h"
+#include "frame/BaseScene.h"
 #include "frame/Util.h"
 
 using namespace eng;
@@ -45,6 +46,9 @@ void Popup::open()
 {
     runScale(1);
     opened = true;
+    // A decision that comes during the tutorial must not wait under its blocker, wherever its screen added it.
+    if (auto* screen = dynamic_cast<BaseScene*>(getParent()))
+        screen->raiseAboveGuidance(this);
 }
 
 void Popup::close()
