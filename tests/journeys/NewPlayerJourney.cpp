@@ -369,6 +369,14 @@ void reachTheMissionSquads(Journey& game)
     Newcomer(game).playUntil("the guided squads", [&] { return isAt(game, kMissionSquads, Moment::Shown); });
 }
 
+/// A player who has done all but the first mission, as far as its squads.
+void startAtTheMissionSquads(Journey& game)
+{
+    game.signUp({.tutorialStep = Step::SquadEdit});
+    game.launchPastTitle();
+    reachTheMissionSquads(game);
+}
+
 /// A launch that never completed leaves the tutorial where it was: on the next start its squad still launches.
 void expectTheMissionToLaunchNextTime(Installation& installation)
 {
@@ -389,9 +397,7 @@ TEST(LostLaunchJourney, ALongBreakInTheFlightAndATapOnTheNextSquadKeepTheTutoria
 {
     Installation installation;
     ASSERT_TRUE(installation.run([](Journey& game) {
-        game.signUp({.tutorialStep = Step::SquadEdit});
-        game.launchPastTitle();
-        reachTheMissionSquads(game);
+        startAtTheMissionSquads(game);
         quest::tapLaunch(game);
         game.wait(0.6f);
         game.goToBackground();
@@ -411,9 +417,7 @@ TEST(LostLaunchJourney, ARefusedAttemptAndARefusedSquadKeepTheTutorialsSquad)
 {
     Installation installation;
     ASSERT_TRUE(installation.run([](Journey& game) {
-        game.signUp({.tutorialStep = Step::SquadEdit});
-        game.launchPastTitle();
-        reachTheMissionSquads(game);
+        startAtTheMissionSquads(game);
         game.server().refuseNext("quest/stage_attempt", "The stage is closed.");
         quest::tapLaunch(game);
         game.waitFor(Util::LS("SERVER ERROR"));
