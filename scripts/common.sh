@@ -32,7 +32,10 @@ build() {
 }
 
 set_sanitizer_options() {
-    export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
+    # GCC's runtime, up to version 13, can take a wrong start and size for a thread-local block allocated at run time
+    # when it watches __tls_get_addr; the leak checker's tracer then reads past mapped memory at exit and the run fails
+    # after its tests have passed. Without that watch the blocks are still scanned, as memory the thread points to.
+    export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS=print_stacktrace=1
     # The GL driver's shader cache runs a thread that ends only at exit, where the leak checker's tracer can trip over
     # it. ctest sets this for every test; scripts/monkey runs the test binary outside ctest.
