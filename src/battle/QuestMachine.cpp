@@ -185,9 +185,5 @@ void Quest::leaveRoom()
 {
     synchroniser_->sendLeave();
     state_ = TurnState::Paused;
-    blockEvent(true, true);
-    after(kDisconnectDelay, [this] {
-        blockEvent(false, true);
-        showDisconnect();
-    });
+    blockEventFor(kDisconnectDelay, [this] { showDisconnect(); });
 }

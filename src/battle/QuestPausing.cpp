@@ -82,14 +82,12 @@ bool Quest::showTutorial(QuestTutorialStep step)
     interrupt();
     IconDialogPopup* page = createTutorialPage(step);
     page->setOnClose([this, page] {
-        blockEvent(true);
-        endInterruption();
-        dismiss(page);
-        after(kAfterPageDelay, [this] {
+        blockEventFor(kAfterPageDelay, [this] {
             if (!showsTutorialPage(*this))
                 showBacking(false);
-            blockEvent(false);
         });
+        endInterruption();
+        dismiss(page);
     });
     addChild(page, kPopupZ);
     page->open();

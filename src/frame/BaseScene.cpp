@@ -97,6 +97,30 @@ Layer* BaseScene::blockEvent(bool enable, bool rememberForBackKey)
     return layer;
 }
 
+void BaseScene::blockEventFor(float seconds, Callback then, bool releaseBackKey)
+{
+    Layer* layer = getChildByTag<Layer>(kEventBlockTag);
+    if (layer) {
+        blockHardWareBackkey = true;
+    } else {
+        layer = blockEvent(true, true);
+        timedBlock = layer;
+        timedBlockHolds = 0;
+    }
+    // A block laid without a time is lifted by the part that laid it, never by a timer.
+    Weak<Layer> held;
+    if (layer == timedBlock) {
+        held = layer;
+        ++timedBlockHolds;
+    }
+    after(seconds, [this, held, releaseBackKey, then = std::move(then)] {
+        if (held && held.get() == getChildByTag(kEventBlockTag) && --timedBlockHolds == 0)
+            blockEvent(false, releaseBackKey);
+        if (then)
+            then();
+    });
+}
+
 Layer* BaseScene::getBacking() const
 {
     return getChildByTag<Layer>(kBackingTag);
@@ -117,8 +141,8 @@ Layer* BaseScene::showBacking(bool enable)
 Layer* BaseScene::fadeBackingIn()
 {
     Util::log("[SHOWING BACKING]: enabled = true");
-    blockEvent(true, true);
-    after(kBackingBlockTime, [this] { blockEvent(false, false); });
+    // The layer goes, the back key stays blocked.
+    blockEventFor(kBackingBlockTime, {}, false);
 
     Layer* backing = getBacking();
     if (backing) {

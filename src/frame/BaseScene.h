@@ -49,6 +49,10 @@ public:
 
     /// Lays a transparent layer that swallows every touch over the screen, under its popups, or removes it.
     eng::Layer* blockEvent(bool enable, bool rememberForBackKey = true);
+    /// Blocks touches and the back key for `seconds`, then runs `then`. It lifts only its own block: over one that
+    /// another part of the screen laid without a time, it lays none; over another timed one, the two share the layer
+    /// until the last of them runs out. `releaseBackKey` tells whether the back key goes with the layer.
+    void blockEventFor(float seconds, Callback then = {}, bool releaseBackKey = true);
     bool isBackKeyBlocked() const { return blockHardWareBackkey; }
 
     eng::Layer* getBacking() const;
@@ -133,6 +137,9 @@ private:
         Callback retry;
     };
     std::optional<RetryMessage> retryMessage;
+    /// The event-blocking layer while only timed blocks hold it, and how many do.
+    eng::Weak<eng::Layer> timedBlock;
+    int timedBlockHolds = 0;
 
     /// The node that the touch blocker leaves within reach.
     eng::Weak<eng::Node> guidanceTarget;

@@ -122,6 +122,56 @@ TEST_F(BaseSceneTest, AMessageRightAfterLoadingDoesNotBringTheLoaderBack)
     EXPECT_FALSE(tapGetsThrough(kCorner));
 }
 
+TEST_F(BaseSceneTest, ABlockLastsUntilThePartThatLaidItLiftsIt)
+{
+    BaseScene* screen = showScreen();
+    const auto loadingComesAndGoes = [&] {
+        screen->showLoading(true, true);
+        stage.wait(0.2f);
+        screen->showLoading(false);
+    };
+    // Each case leaves a block of the screen's own once the dim backing has gone: one without a time until the screen
+    // lifts it, a timed one until its time is up.
+    const std::tuple<const char*, std::function<void()>, float> cases[] = {
+        {"an animation's block under a loading screen",
+         [&] {
+             screen->blockEvent(true);
+             loadingComesAndGoes();
+         },
+         0},
+        {"an animation's block laid in a message's moment",
+         [&] {
+             screen->showPopup("Launch?", "");
+             screen->blockEvent(true);
+             stage.tap("OK");
+         },
+         0},
+        {"a timed block under a loading screen",
+         [&] {
+             screen->blockEventFor(2);
+             loadingComesAndGoes();
+         },
+         2},
+        {"an animation's block under a timed one",
+         [&] {
+             screen->blockEvent(true);
+             screen->blockEventFor(0.3f);
+         },
+         0},
+    };
+    for (const auto& [name, block, lasts] : cases) {
+        block();
+        stage.wait(1);
+        EXPECT_EQ(screen->getBacking(), nullptr) << name;
+        EXPECT_FALSE(tapGetsThrough(kCorner)) << name;
+        if (lasts > 0) {
+            stage.wait(lasts);
+            EXPECT_TRUE(tapGetsThrough(kCorner)) << name;
+        }
+        screen->blockEvent(false);
+    }
+}
+
 TEST_F(BaseSceneTest, BigLoadingScreensTakeTheFourPicturesInTurn)
 {
     BaseScene* screen = showScreen();

@@ -80,13 +80,11 @@ void MenuScene::onEnter()
     if (entered) {
         fadeBackElements();
     } else {
+        // A popup or a loading screen that comes up meanwhile holds the block, and the back key, for its own time.
         if (blockOnFirstEnter)
-            blockEvent(true, true);
+            blockEventFor(kSlideTime);
         entered = true;
         fadeInElements();
-        // A popup or a loading screen that has come up meanwhile keeps the back key blocked.
-        if (blockOnFirstEnter)
-            after(kSlideTime, [this] { blockEvent(false, !isDimmed()); });
     }
 
     if (header)

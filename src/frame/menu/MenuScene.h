@@ -141,7 +141,6 @@ protected:
 
 private:
     void onBackKey();
-    void unblockThen(Callback next, float delay);
     void askBeforeLeaving(Screen screen, const std::string& title, const std::string& message);
     FluidLayer* shownFluidLayer() const;
 

@@ -105,16 +105,14 @@ void MenuScene::fadePopElements()
 
 void MenuScene::slideOutThen(Callback next, float delay)
 {
-    blockEvent(true, true);
+    blockEventFor(delay, std::move(next));
     fadeOutElements();
-    unblockThen(std::move(next), delay);
 }
 
 void MenuScene::slideBackThen(Callback next, float delay)
 {
-    blockEvent(true, true);
+    blockEventFor(delay, std::move(next));
     fadePopElements();
-    unblockThen(std::move(next), delay);
 }
 
 void MenuScene::slideOutAndPush(SceneFactory createNext)
@@ -125,13 +123,4 @@ void MenuScene::slideOutAndPush(SceneFactory createNext)
 void MenuScene::slideBackAndPop()
 {
     slideBackThen([] { director().popScene(); });
-}
-
-void MenuScene::unblockThen(Callback next, float delay)
-{
-    after(delay, [this, next = std::move(next)] {
-        blockEvent(false, true);
-        if (next)
-            next();
-    });
 }

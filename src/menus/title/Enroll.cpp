@@ -66,11 +66,7 @@ bool Enroll::init(int leaderUnitId, Element leaderElement)
 
     // This block outlasts the one of a first entry, which would lift it early.
     blockOnFirstEnter = false;
-    blockEvent(true, true);
-    after(kKeyboardDelay, [this] {
-        nameBox_->focus();
-        blockEvent(false, true);
-    });
+    blockEventFor(kKeyboardDelay, [this] { nameBox_->focus(); });
     return true;
 }
 

@@ -193,8 +193,7 @@ void QuestSquadSelect::onEnter()
     // Fading in undoes the button's dimming.
     after(kSlideTime, [this] { updateMissionButton(); });
 
-    blockEvent(true);
-    after(kEntryBlockTime, [this] { blockEvent(false); });
+    blockEventFor(kEntryBlockTime);
     if (inMissionTutorial_) {
         showTouchBlocker(true, missionButton_.get());
         pointAt(missionButton_, {-widthOf(missionButton_) / 2, -heightOf(missionButton_)}, Pointing::Up, kPointerZ,

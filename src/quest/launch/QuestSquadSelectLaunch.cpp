@@ -54,7 +54,6 @@ void QuestSquadSelect::playLaunchThen(Callback launch)
     blockEvent(true);
     cleanUpScene();
     after(kTransitionDelay, [this, launch = std::move(launch)] {
-        // The block that follows a popup may have run out meanwhile, and taken this one with it.
         blockEvent(true);
         launchAnimation_->playAnimation(launch);
     });

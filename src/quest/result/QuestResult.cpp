@@ -90,12 +90,10 @@ void QuestResult::startSoon()
     if (hasFirstClearBonus()) {
         // The end of the entry slide would lift the block too early.
         blockOnFirstEnter = false;
-        blockEvent(true, true);
+        blockEventFor(kStartDelay, [this] { playAnimation(); });
+    } else {
+        after(kStartDelay, [this] { playAnimation(); });
     }
-    after(kStartDelay, [this] {
-        blockEvent(false, true);
-        playAnimation();
-    });
 }
 
 void QuestResult::playAnimation()

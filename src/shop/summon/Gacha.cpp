@@ -94,8 +94,7 @@ void Gacha::requestSummon(int wid, const GachaItemData& item)
     if (GachaUtil::balanceFor(item) >= item.price)
         return slideOutAndPush([wid, id = item.id] { return GachaConfirm::createScene(wid, id); });
 
-    blockEvent(true, true);
-    after(kShortageBlockTime, [this] { blockEvent(false, true); });
+    blockEventFor(kShortageBlockTime);
     showNotEnoughCurrencyPopup(item);
 }
 

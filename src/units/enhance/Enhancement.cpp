@@ -137,9 +137,8 @@ void Enhancement::showMaterialScene(int userUnitId)
 
     showTitle(getMaterialSceneTitle());
     getBackButton()->setOnTouch([this] {
-        blockEvent(true, true);
+        blockEventFor(getMaterialSceneFadeOutSec());
         clearMaterialScene(true);
-        after(getMaterialSceneFadeOutSec(), [this] { blockEvent(false, true); });
     });
     if (inTutorial_)
         tutorialSelectMaterial();
@@ -184,10 +183,6 @@ void Enhancement::sortUnitList()
     if (targetUnitId < 1)
         return Inventory::sortUnitList();
     refreshFilterButton();
-    blockEvent(true, true);
+    blockEventFor(kResortDelay, [this] { reopenMaterialScene(); });
     clearMaterialScene(false);
-    after(kResortDelay, [this] {
-        reopenMaterialScene();
-        blockEvent(false, true);
-    });
 }

@@ -113,10 +113,8 @@ void EditSquad::onEnter()
 {
     checkTutorialStatus();
     MenuScene::onEnter();
-    if (!inSquadTutorial_) {
-        blockEvent(true, true);
-        after(kEntryBlockSeconds, [this] { blockEvent(false, true); });
-    }
+    if (!inSquadTutorial_)
+        blockEventFor(kEntryBlockSeconds);
     if (std::exchange(showTipOnEntry_, false))
         carousel_->getCurrentPage()->showTip();
     else
